@@ -1,0 +1,24 @@
+# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+BUILD ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: run test build deps art clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)
+
+run: build
+	@scripts/run-game $(BUILD)/src/main/brimwood
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+
+art: build
+	@cmake --build $(BUILD) --target art
+
+clean:
+	rm -rf $(BUILD)

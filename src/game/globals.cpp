@@ -1,0 +1,35 @@
+#include "game/globals.h"
+
+#include <memory>
+
+namespace bw {
+namespace {
+std::unique_ptr<Globals> current;
+}
+
+Globals& g() {
+    if (!current) resetGlobals();
+    return *current;
+}
+
+void resetGlobals() {
+    current = std::make_unique<Globals>();
+    if (hasEngine()) engine().setStateReporter([](StateFields& out) { g().report(out); });
+}
+
+void Globals::report(StateFields& out) const {
+    screens.report(out);
+    hud.report(out);
+    runner.report(out);
+    items.report(out);
+    monsters.report(out);
+    shop.report(out);
+    over.report(out);
+    music.report(out);
+    world.report(out);
+    runnerz.report(out);
+    worldz.report(out);
+    steps.report(out);
+}
+
+}  // namespace bw

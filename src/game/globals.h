@@ -1,0 +1,38 @@
+#pragma once
+// Every scene's state lives here, one namespace for the whole run: a scene entered after another
+// finds what the earlier one left, and the earlier one's handlers keep running on it.
+#include "game/collectibles.h"
+#include "game/game_over.h"
+#include "game/heroine.h"
+#include "game/monsters.h"
+#include "game/screens.h"
+#include "game/sheets.h"
+#include "game/shop_hud.h"
+#include "game/tutorial.h"
+#include "game/world.h"
+
+namespace bw {
+
+struct Globals {
+    WorldCopy world{.suffix = ""};
+    WorldCopy worldz{.suffix = "z"};
+    Runner runner{.suffix = ""};
+    Runner runnerz{.suffix = "z"};
+    Collectibles items;
+    Monsters monsters;
+    Hud hud;
+    Shop shop;
+    GameOver over;
+    Screens screens;
+    Music music;
+    TutorialSteps steps;
+    Sheets sheets;
+
+    void report(StateFields& out) const;
+};
+
+// The run's globals; resetGlobals() starts a fresh run and hooks them into the engine's dump.
+Globals& g();
+void resetGlobals();
+
+}  // namespace bw

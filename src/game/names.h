@@ -1,0 +1,30 @@
+#pragma once
+// Debug names for families of objects: numbered globals ("cloud7z") and tables ("ground[5]").
+#include <string>
+
+#include "platform/engine.h"
+
+namespace bw {
+
+// "cloud" + 7 + "z" -> "cloud7z"; k counts from 1 as the names do.
+inline std::string numberedName(const std::string& base, int k, const std::string& suffix = "") {
+    return base + std::to_string(k) + suffix;
+}
+// "ground" + "z" + 5 -> "groundz[5]".
+inline std::string tableName(const std::string& table, int k) {
+    return table + "[" + std::to_string(k) + "]";
+}
+
+// Appends fields for the dump; an unset optional is left out.
+inline void report(StateFields& out, const std::string& name, double value) { out.emplace_back(name, value); }
+inline void report(StateFields& out, const std::string& name, const std::optional<double>& value) {
+    if (value) out.emplace_back(name, *value);
+}
+
+// Removes the object a handle holds, if any, and empties the handle.
+inline void removeIfPresent(Obj& handle) {
+    if (handle) handle.remove();
+    handle = Obj{};
+}
+
+}  // namespace bw

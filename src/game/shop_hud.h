@@ -1,0 +1,40 @@
+#pragma once
+// The counters, the HUD that shows them, the heart row and the ice-cream shop.
+#include <array>
+#include <optional>
+
+#include "platform/engine.h"
+
+namespace bw {
+
+struct Hud {
+    double score = 0, health = 5, lnos = 0, icenos = 0;
+    Obj board, scoret, scorev, loli, colr1, lnot, iceind, colr2, icet, weapind, colr3, weapt;
+    std::array<Obj, 5> hearti;
+    double hxp = 375;
+
+    void report(StateFields& out) const;
+};
+
+struct Shop {
+    Obj shop;
+    double exco = 0, conva = 0;
+    Obj icindi, ictext1, ictext2;
+    std::optional<double> sax, say;
+
+    void report(StateFields& out) const;
+};
+
+}  // namespace bw
+
+namespace bw {
+
+void applyHeartRule();      // hides the hearts above health
+void buildHeartRow();       // five hearts from x 375, 23 apart
+void clearHeartRow();       // removes every heart
+void setHudTexts();         // the four counter texts show their counters
+void moveShop(double mava); // moves the shop, then its entry, delivery and exit tests
+void stepDeliveryIndicator(double mava);
+void setHudVisible(bool visible);
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+// The scrolling world: backgrounds, clouds, houses, mountains, scenery, ground strip and top
+// line. The game and the tutorial each have one copy, laid out and moved by the same rules.
+#include <array>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace bw {
+
+struct WorldCopy {
+    std::string suffix;  // "" for the game, "z" for the tutorial copy
+    std::array<Obj, 2> bac;
+    std::array<Obj, 10> cloud;
+    std::array<Obj, 10> house;
+    std::array<Obj, 14> mount;  // mount[0] is mount1
+    std::array<Obj, 6> tree;
+    std::array<Obj, 2> wbody, wfan, tent, cicle;
+    std::array<Obj, 8> ground;
+    std::array<Obj, 10> lta;
+    double gvx = 40, lby = 316, ltx = 50, lty = 310;  // build cursors
+
+    void report(StateFields& out) const;
+};
+
+// Builds the world layers (backgrounds to scenery) in their creation order.
+void buildWorldLayers(WorldCopy& w);
+// The ground strip, then the top line with its static bodies.
+void buildGroundStrip(WorldCopy& w);
+void buildTopLine(WorldCopy& w);
+
+// Moves every layer left by speed, then re-places the groups that have left the screen.
+void moveWorldLayers(WorldCopy& w, double speed);
+void replaceWorldGroups(WorldCopy& w);
+inline void scrollWorld(WorldCopy& w, double speed) {
+    moveWorldLayers(w, speed);
+    replaceWorldGroups(w);
+}
+
+// Every one of the 68 layers, for showing and hiding the copy as a whole.
+void setWorldVisible(WorldCopy& w, bool visible);
+
+}  // namespace bw

@@ -1,0 +1,44 @@
+#pragma once
+// Finds image and font data by file name and keeps each image's size.
+#include <map>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace bw {
+
+// A missing or unreadable image, sound or font: the message names the file and what needed it.
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Assets {
+public:
+    Assets();
+    ~Assets();
+
+    void setDir(std::string dir) { dir_ = std::move(dir); }
+    const std::string& dir() const { return dir_; }
+    std::string path(const std::string& file) const { return dir_ + "/" + file; }
+
+    // The decoded image, cached; throws AssetError naming `forWhat` when it cannot be read.
+    SDL_Surface* image(const std::string& file, const std::string& forWhat);
+    // The bold font at a size, cached.
+    TTF_Font* font(int size);
+    // Width and height of a text in the bold font.
+    void textSize(const std::string& text, int size, int& w, int& h);
+
+    void clear();
+
+private:
+    std::string dir_;
+    std::map<std::string, SDL_Surface*> images_;
+    std::map<int, TTF_Font*> fonts_;
+};
+
+// The asset folder of the build tree or of an installed copy.
+std::string defaultAssetDir();
+
+}  // namespace bw

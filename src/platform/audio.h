@@ -1,0 +1,60 @@
+#pragma once
+// Sounds on numbered channels. Channel choice lives here, not in the backend, so that a
+// headless run picks the same channels as the window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace bw {
+
+class Trace;
+
+// What plays the sound: the mixer in the window, nothing headless.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Returns the sound's length in ms; throws AssetError when the file is missing or unreadable.
+    virtual int load(const std::string& path) = 0;
+    virtual void play(int channel, const std::string& path, int loops) = 0;
+    virtual void pause(int channel) = 0;
+    virtual void resume(int channel) = 0;
+};
+
+struct Sound {
+    std::string file;
+    int lengthMs = 0;
+    explicit operator bool() const { return !file.empty(); }
+};
+
+class Audio {
+public:
+    static constexpr int kChannels = 16;  // channels 1..16
+
+    Audio(const Clock& clock, Trace& trace);
+    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    void setAssetDir(std::string dir) { assetDir_ = std::move(dir); }
+
+    Sound load(const std::string& file);
+    // loops: -1 for ever, 0 once. Returns the channel, or 0 when every channel is busy.
+    int play(const Sound& sound, int loops);
+    void pause(int channel);
+    void resume(int channel);
+
+    void clear();
+
+private:
+    struct Channel {
+        bool held = false;  // looping, or a one-shot still sounding
+        bool loops = false;
+        Thirds endsAt = 0;
+    };
+    const Clock& clock_;
+    Trace& trace_;
+    AudioBackend* backend_ = nullptr;
+    std::string assetDir_;
+    Channel channels_[kChannels + 1];
+};
+
+}  // namespace bw

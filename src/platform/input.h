@@ -1,0 +1,36 @@
+#pragma once
+// Touch delivery and per-frame listeners.
+#include <functional>
+#include <vector>
+
+#include "platform/display_object.h"
+
+namespace bw {
+
+class Stage;
+
+class Input {
+public:
+    using FrameListener = std::function<void()>;
+
+    void addScreenTouchListener(TouchListener fn);
+    void addFrameListener(FrameListener fn);
+
+    void queueTouch(const TouchEvent& event) { queued_.push_back(event); }
+
+    // Each queued event goes to every visible object with a touch listener whose area holds
+    // the event's point, topmost first, then to the screen-wide listeners in registration
+    // order. Receivers are fixed when an event's delivery starts.
+    void deliverTouches(Stage& stage);
+    void deliverTouch(Stage& stage, const TouchEvent& event);
+    void runFrameListeners();
+
+    void clear();
+
+private:
+    std::vector<TouchEvent> queued_;
+    std::vector<TouchListener> screenTouch_;
+    std::vector<FrameListener> frame_;
+};
+
+}  // namespace bw

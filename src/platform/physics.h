@@ -1,0 +1,57 @@
+#pragma once
+// Box2D at 30 points to the metre. Contacts are collected during a step and delivered after
+// it, each phase once, first to the first object's listener, then to the other's.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display_object.h"
+#include "platform/obj.h"
+
+class b2World;
+
+namespace bw {
+
+constexpr double kPointsPerMetre = 30.0;
+
+struct CollisionEvent {
+    Phase phase = Phase::began;
+    Obj self;
+    Obj other;
+};
+
+class Stage;
+
+class Physics {
+public:
+    Physics();
+    ~Physics();
+
+    // Sets the gravity in the engine's own units (y down). Calling it again keeps every body.
+    void start(double gx, double gy);
+    bool started() const { return started_; }
+
+    b2Body* createBody(std::uint32_t objectId, const DisplayObject& object, const BodyOptions& options);
+    void destroyBody(b2Body* body);
+    void moveBody(b2Body* body, double x, double y, double rotationDegrees);
+
+    // Steps 1/30 s, copies body positions onto their objects, then delivers the contacts.
+    void step(Stage& stage);
+
+    b2World& world() { return *world_; }
+    void clear();
+
+private:
+    struct PendingContact {
+        Phase phase;
+        std::uint32_t a, b;  // object ids
+        std::uint32_t genA, genB;
+    };
+    class ContactCollector;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactCollector> collector_;
+    std::vector<PendingContact> pending_;
+    bool started_ = false;
+};
+
+}  // namespace bw

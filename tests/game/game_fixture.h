@@ -1,0 +1,74 @@
+#pragma once
+// A headless run of one game scene, driven frame by frame from a test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/globals.h"
+#include "game/scenes.h"
+#include "game/topuy33.h"
+#include "platform/engine.h"
+
+namespace bw::test {
+
+class GameFixture : public ::testing::Test {
+protected:
+    // Starts a fresh run and enters the scene (its load runs at once, as frame 0).
+    void enter(const std::string& scene = "topuy33", std::uint64_t seed = 1) {
+        registerGameScenes();
+        RunConfig config;
+        config.seed = seed;
+        config.assetDir = BRIMWOOD_TEST_ASSETS;
+        run = std::make_unique<Engine>(config);
+        resetGlobals();
+        engine().scenes.enter(scene);
+    }
+
+    void TearDown() override { run.reset(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) run->runFrame();
+    }
+    // Runs frames until the clock has reached ms after the load.
+    void untilMs(double ms) {
+        while (run->clock.nowMs() < ms) run->runFrame();
+    }
+
+    void touch(Phase phase, double x, double y, double xStart, double yStart) {
+        run->input.queueTouch({phase, x, y, xStart, yStart});
+    }
+    // A tap delivered in the next frame.
+    void tap(double x, double y) {
+        touch(Phase::began, x, y, x, y);
+        touch(Phase::ended, x, y, x, y);
+    }
+    // A swipe from (x0, y) to (x1, y): began, one moved, ended, all in the next frame.
+    void swipe(double x0, double x1, double y = 160) {
+        touch(Phase::began, x0, y, x0, y);
+        touch(Phase::moved, x1, y, x0, y);
+        touch(Phase::ended, x1, y, x0, y);
+    }
+
+    // Makes two objects touch as the physics would report it: the contact's phase goes to a's
+    // listener, then to b's, each only while both still exist.
+    static void contact(Obj a, Obj b, Phase phase = Phase::began) {
+        if (a && b && a.get()->onCollision) a.get()->onCollision({phase, a, b});
+        if (a && b && b.get()->onCollision) b.get()->onCollision({phase, b, a});
+    }
+
+    // Puts the scene straight into a running game, as the title's play button would.
+    void startGameNow() {
+        auto* scene = dynamic_cast<Topuy33*>(current());
+        ASSERT_NE(scene, nullptr);
+        scene->startGame(TouchEvent{});
+    }
+
+    Scene* current() { return run->scenes.scene(run->scenes.current()); }
+
+    Globals& s() { return g(); }
+
+    std::unique_ptr<Engine> run;
+};
+
+}  // namespace bw::test
