@@ -161,9 +161,15 @@ void Canvas::stroke(const Shape& s, float width, Color c) {
     fill(band, c);
 }
 
+Shape grown(const Shape& s, float r) {
+    return {[s, r](float x, float y) { return s.dist(x, y) - r; }, s.x0 - r, s.y0 - r, s.x1 + r, s.y1 + r};
+}
+
 void Canvas::draw(const Shape& s, const Paint& p, Color outline, float outlineWidth) {
+    // The outline lies outside the fill: a union's distance is only exact
+    // outside, so a band centred on the edge would show seams inside.
+    fill(grown(s, outlineWidth * 0.75f), outline);
     fill(s, p);
-    stroke(s, outlineWidth, outline);
 }
 
 namespace {
@@ -183,6 +189,16 @@ TTF_Font* font(int size) {
 }  // namespace
 
 void setFontPath(const std::string& path) { g_fontPath = path; }
+
+int fitFontSize(const std::string& s, int w, int h, int outlinePx) {
+    for (int size = 96; size > 6; --size) {
+        int tw = 0, th = 0;
+        TTF_Font* f = font(size);
+        if (!f || TTF_SizeUTF8(f, s.c_str(), &tw, &th) != 0) continue;
+        if (tw + 2 * outlinePx <= w && th + 2 * outlinePx <= h) return size;
+    }
+    return 6;
+}
 
 void closeFonts() {
     for (auto& [size, f] : g_fonts)

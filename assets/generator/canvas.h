@@ -47,6 +47,7 @@ Shape unite(const Shape& a, const Shape& b);
 Shape intersect(const Shape& a, const Shape& b);
 Shape subtract(const Shape& a, const Shape& b);
 Shape moved(const Shape& s, float dx, float dy);
+Shape grown(const Shape& s, float r);
 
 class Canvas {
 public:
@@ -85,6 +86,9 @@ private:
     int w_, h_;
     std::vector<Color> px_;
 };
+
+// Largest bold font size whose rendering of s fits w x h.
+int fitFontSize(const std::string& s, int w, int h, int outlinePx = 0);
 
 // Opens the bold font once per size; the generator closes them at exit.
 void setFontPath(const std::string& path);

@@ -1,0 +1,23 @@
+// Sweets that appear in more than one picture, drawn into any box of a canvas.
+#pragma once
+
+#include "canvas.h"
+
+namespace art {
+
+struct Box {
+    float x, y, w, h;
+};
+
+// A band winding out from the centre, the swirl of lollipops.
+Shape spiral(Vec centre, float radius, float pitch, float thickness);
+// Five-pointed star.
+Shape star(Vec centre, float outer, float inner);
+
+void drawChocolateBar(Canvas& c, Box b, Color base, float segment);
+void drawLollipop(Canvas& c, Box b, Color disc, Color swirl, bool rings);
+void drawIceCream(Canvas& c, Box b, Color scoop, Color topScoop);
+void drawChocApple(Canvas& c, Box b);
+void drawHeart(Canvas& c, Box b, Color base);
+
+}  // namespace art
