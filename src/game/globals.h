@@ -14,10 +14,10 @@
 namespace bw {
 
 struct Globals {
-    WorldCopy world{.suffix = ""};
-    WorldCopy worldz{.suffix = "z"};
-    Runner runner{.suffix = ""};
-    Runner runnerz{.suffix = "z"};
+    WorldCopy world{""};
+    WorldCopy worldz{"z"};
+    Runner runner{""};
+    Runner runnerz{"z"};
     Collectibles items;
     Monsters monsters;
     Hud hud;

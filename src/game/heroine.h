@@ -3,12 +3,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine.h"
 
 namespace bw {
 
 struct Runner {
+    explicit Runner(std::string suffix) : suffix(std::move(suffix)) {}
     std::string suffix;  // "" or "z"
     Obj hero;
     double jcon1 = 0;
@@ -34,7 +36,32 @@ constexpr double kFloorY = 273;  // a heroine at this y or lower stands on the f
 void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine waits at y 0
 void clampHeroCeiling(Runner& r);     // y below 50 becomes 50
 void heroFloorTest(Runner& r);        // jcon1 = 1 while she stands on the floor
-void turnUpright(Obj& o);             // turns an object back by its rotation
+double turnUpright(Obj& o);           // turns an object back by its rotation; returns that rotation
+void turnUpright(Runner& r);          // the same for her, keeping the rotation read in hrr
 void flyThrownApples(Runner& r);      // slots move right by mava + 7 at their flight heights
+
+// Shared verbs of both heroines.
+// Lifts her by rise at once (her speed is kept), plays "jump" and spends the enable;
+// resumeRun runs 780 ms later and should call runAgain.
+void jump(Runner& r, double rise, Timers::Callback resumeRun);
+void runAgain(Runner& r);  // "right" selected and playing
+
+// Swipes: a touch's start left or right of her is kept in lefx / tcx until a later start
+// replaces it. Returns true for a "moved" event, after storing its x in lefxm and tcmx;
+// an "ended" event frees the touch's throw and boost.
+bool trackSwipe(Runner& r, const TouchEvent& e);
+bool leftSwipeDue(const Runner& r);   // 7 or more left of the stored left start, throw not spent
+bool rightSwipeDue(const Runner& r);  // 21 or more right of the stored right start, no boost yet
+
+// An apple made at (her x + 44, her y + belowHero) into a throw slot (0 or 1), flying at her
+// present height; a dynamic body, friction 0, bounce 0. Returns the slot.
+Obj& launchApple(Runner& r, int slot, double belowHero);
+// The game's throw into a slot: an apple from attva, the slot's hit handler and its remover.
+void throwIntoSlot(Runner& r, int slot, CollisionListener onHit, Timers::Callback remover);
+
+// mava 3 and the touch's boost spent; endBoost runs 900 ms later.
+void startSpeedBoost(Runner& r, Timers::Callback endBoost);
+
+void liftHero(Runner& r, double by);  // a step body lifts her at once
 
 }  // namespace bw

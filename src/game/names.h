@@ -1,5 +1,7 @@
 #pragma once
 // Debug names for families of objects: numbered globals ("cloud7z") and tables ("ground[5]").
+#include <optional>
+#include <optional>
 #include <string>
 
 #include "platform/engine.h"

@@ -3,12 +3,14 @@
 // line. The game and the tutorial each have one copy, laid out and moved by the same rules.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/engine.h"
 
 namespace bw {
 
 struct WorldCopy {
+    explicit WorldCopy(std::string suffix) : suffix(std::move(suffix)) {}
     std::string suffix;  // "" for the game, "z" for the tutorial copy
     std::array<Obj, 2> bac;
     std::array<Obj, 10> cloud;

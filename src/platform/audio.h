@@ -28,6 +28,10 @@ struct Sound {
     explicit operator bool() const { return !file.empty(); }
 };
 
+// The length of a sound file in ms, decoded once by the mixer (opened on the dummy driver when
+// nothing else has opened it). Throws AssetError when the file cannot be decoded.
+int soundLengthMs(const std::string& path);
+
 class Audio {
 public:
     static constexpr int kChannels = 16;  // channels 1..16
@@ -50,6 +54,8 @@ private:
         bool loops = false;
         Thirds endsAt = 0;
     };
+    std::string path(const std::string& file) const { return assetDir_.empty() ? file : assetDir_ + "/" + file; }
+
     const Clock& clock_;
     Trace& trace_;
     AudioBackend* backend_ = nullptr;

@@ -31,7 +31,8 @@ public:
     void start(double gx, double gy);
     bool started() const { return started_; }
 
-    b2Body* createBody(std::uint32_t objectId, const DisplayObject& object, const BodyOptions& options);
+    b2Body* createBody(std::uint32_t objectId, std::uint32_t generation, const DisplayObject& object,
+                       const BodyOptions& options);
     void destroyBody(b2Body* body);
     void moveBody(b2Body* body, double x, double y, double rotationDegrees);
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<ContactCollector> collector_;
     std::vector<PendingContact> pending_;
     bool started_ = false;
+    bool destroying_ = false;  // contacts ended by DestroyBody are not events
 };
 
 }  // namespace bw

@@ -53,8 +53,13 @@ protected:
     // Makes two objects touch as the physics would report it: the contact's phase goes to a's
     // listener, then to b's, each only while both still exist.
     static void contact(Obj a, Obj b, Phase phase = Phase::began) {
-        if (a && b && a.get()->onCollision) a.get()->onCollision({phase, a, b});
-        if (a && b && b.get()->onCollision) b.get()->onCollision({phase, b, a});
+        deliver(a, b, phase);
+        deliver(b, a, phase);
+    }
+    static void deliver(Obj self, Obj other, Phase phase) {
+        if (!self || !other || !self.get()->onCollision) return;
+        auto listener = self.get()->onCollision;  // the handler may remove its own object
+        listener({phase, self, other});
     }
 
     // Puts the scene straight into a running game, as the title's play button would.

@@ -1,0 +1,57 @@
+#include "platform/assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace bw {
+
+Assets::Assets() = default;
+
+Assets::~Assets() { clear(); }
+
+SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) {
+    auto found = images_.find(file);
+    if (found != images_.end()) return found->second;
+    SDL_Surface* surface = IMG_Load(path(file).c_str());
+    if (!surface)
+        throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + IMG_GetError());
+    images_[file] = surface;
+    return surface;
+}
+
+TTF_Font* Assets::font(int size) {
+    auto found = fonts_.find(size);
+    if (found != fonts_.end()) return found->second;
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw AssetError(std::string("cannot start the font renderer: ") + TTF_GetError());
+    TTF_Font* font = TTF_OpenFont(BRIMWOOD_FONT, size);
+    if (!font)
+        throw AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + TTF_GetError());
+    fonts_[size] = font;
+    return font;
+}
+
+void Assets::textSize(const std::string& text, int size, int& w, int& h) {
+    w = 0;
+    h = 0;
+    TTF_SizeUTF8(font(size), text.c_str(), &w, &h);
+}
+
+void Assets::clear() {
+    for (auto& [file, surface] : images_) SDL_FreeSurface(surface);
+    images_.clear();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+std::string defaultAssetDir() {
+    if (const char* dir = std::getenv("BRIMWOOD_ASSETS"); dir && *dir) return dir;
+    if (std::filesystem::is_directory(BRIMWOOD_SOURCE_ASSETS)) return BRIMWOOD_SOURCE_ASSETS;
+    return BRIMWOOD_INSTALLED_ASSETS;
+}
+
+}  // namespace bw

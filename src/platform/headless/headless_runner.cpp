@@ -1,0 +1,52 @@
+#include "platform/headless/headless_runner.h"
+
+#include <stdexcept>
+
+#include "platform/engine.h"
+#include "platform/headless/software_canvas.h"
+
+namespace bw {
+
+HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessPlan plan) : engine_(engine), plan_(std::move(plan)) {
+    if (!plan_.inputFile.empty()) touches_ = readInputScript(plan_.inputFile);
+    if (plan_.traceFile == "-") {
+        traceOut_ = stdout;
+    } else if (!plan_.traceFile.empty()) {
+        traceOut_ = std::fopen(plan_.traceFile.c_str(), "w");
+        if (!traceOut_) throw std::runtime_error("cannot write the trace \"" + plan_.traceFile + "\"");
+    }
+    engine_.audio.setBackend(nullptr);
+    engine_.trace.setEcho(traceOut_);
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    engine_.trace.setEcho(nullptr);
+    if (traceOut_ && traceOut_ != stdout) std::fclose(traceOut_);
+    if (traceOut_ == stdout) std::fflush(stdout);
+}
+
+void HeadlessRunner::run() {
+    record(0);
+    std::size_t next = 0;
+    for (std::int64_t frame = 1; frame <= plan_.frames; ++frame) {
+        for (; next < touches_.size() && touches_[next].frame == frame; ++next)
+            engine_.input.queueTouch(touches_[next].event);
+        engine_.runFrame();
+        record(frame);
+    }
+}
+
+void HeadlessRunner::record(std::int64_t frame) {
+    if (plan_.dumpFrames.count(frame)) {
+        std::FILE* out = traceOut_ ? traceOut_ : stdout;
+        std::fputs(engine_.dump().c_str(), out);
+    }
+    for (const HeadlessPlan::Screenshot& shot : plan_.screenshots) {
+        if (shot.frame != frame) continue;
+        if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(engine_.assets);
+        canvas_->draw(engine_.stage);
+        canvas_->savePng(shot.file);
+    }
+}
+
+}  // namespace bw

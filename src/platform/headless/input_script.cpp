@@ -1,0 +1,86 @@
+#include "platform/headless/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace bw {
+namespace {
+
+template <typename Number>
+bool readNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool readPhase(const std::string& word, Phase& phase) {
+    for (Phase p : {Phase::began, Phase::moved, Phase::ended}) {
+        if (word == phaseName(p)) {
+            phase = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string& fileName) {
+    std::vector<ScriptedTouch> touches;
+    std::int64_t lastFrame = 1;
+    double startX = 0, startY = 0;
+    bool began = false;
+
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        auto fail = [&](const std::string& reason) {
+            throw InputScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + reason);
+        };
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> word;
+        for (std::string w; words >> w;) word.push_back(w);
+        if (word.empty()) continue;
+
+        std::int64_t frame = 0;
+        if (!readNumber(word[0], frame) || frame < 1) fail("frame '" + word[0] + "' is not a whole number of 1 or more");
+        if (frame < lastFrame) fail("frame " + word[0] + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
+        lastFrame = frame;
+        if (word.size() < 2) fail("missing event (touch or tap)");
+
+        const std::string& kind = word[1];
+        std::size_t expected = kind == "touch" ? 5 : kind == "tap" ? 4 : 0;
+        if (expected == 0) fail("unknown event '" + kind + "' (expected touch or tap)");
+        if (word.size() != expected)
+            fail(kind == "touch" ? "expected FRAME touch began|moved|ended X Y" : "expected FRAME tap X Y");
+
+        Phase phase = Phase::began;
+        if (kind == "touch" && !readPhase(word[2], phase))
+            fail("unknown phase '" + word[2] + "' (expected began, moved or ended)");
+        double x = 0, y = 0;
+        const std::string& xText = word[expected - 2];
+        const std::string& yText = word[expected - 1];
+        if (!readNumber(xText, x) || !std::isfinite(x)) fail("x '" + xText + "' is not a number");
+        if (!readNumber(yText, y) || !std::isfinite(y)) fail("y '" + yText + "' is not a number");
+
+        if (kind == "tap" || phase == Phase::began) {
+            startX = x;
+            startY = y;
+            began = true;
+        }
+        TouchEvent event{phase, x, y, began ? startX : x, began ? startY : y};
+        touches.push_back({frame, event});
+        if (kind == "tap") touches.push_back({frame, TouchEvent{Phase::ended, x, y, x, y}});
+    }
+    return touches;
+}
+
+std::vector<ScriptedTouch> readInputScript(const std::string& fileName) {
+    std::ifstream in(fileName);
+    if (!in) throw InputScriptError(fileName + ": cannot be read");
+    return parseInputScript(in, fileName);
+}
+
+}  // namespace bw

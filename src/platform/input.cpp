@@ -1,0 +1,64 @@
+#include "platform/input.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/stage.h"
+
+namespace bw {
+namespace {
+
+bool covers(const DisplayObject& o, double x, double y) {
+    return std::abs(x - o.x) <= o.width * std::abs(o.xScale) / 2 &&
+           std::abs(y - o.y) <= o.height * std::abs(o.yScale) / 2;
+}
+
+}  // namespace
+
+void Input::addScreenTouchListener(TouchListener fn) { screenTouch_.push_back(std::move(fn)); }
+
+void Input::addFrameListener(FrameListener fn) { frame_.push_back(std::move(fn)); }
+
+void Input::deliverTouches(Stage& stage) {
+    std::vector<TouchEvent> events;
+    events.swap(queued_);
+    for (const TouchEvent& event : events) deliverTouch(stage, event);
+}
+
+void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
+    // The receivers are fixed now; whatever a handler adds waits for the next event.
+    std::vector<Obj> objects;
+    const std::vector<std::uint32_t>& order = stage.order();
+    for (auto id = order.rbegin(); id != order.rend(); ++id) {
+        const DisplayObject& o = stage.at(*id);
+        if (o.visible && o.onTouch && covers(o, event.x, event.y)) objects.push_back(stage.handleOf(*id));
+    }
+    const std::size_t screenListeners = screenTouch_.size();
+
+    for (const Obj& handle : objects) {
+        DisplayObject* o = handle.get();
+        if (!o || !o->visible || !o->onTouch) continue;  // removed or hidden by an earlier receiver
+        TouchListener listener = o->onTouch;              // it may remove its own object
+        listener(event);
+    }
+    for (std::size_t i = 0; i < screenListeners && i < screenTouch_.size(); ++i) {
+        TouchListener listener = screenTouch_[i];
+        listener(event);
+    }
+}
+
+void Input::runFrameListeners() {
+    const std::size_t count = frame_.size();  // one added now starts next frame
+    for (std::size_t i = 0; i < count && i < frame_.size(); ++i) {
+        FrameListener listener = frame_[i];
+        listener();
+    }
+}
+
+void Input::clear() {
+    queued_.clear();
+    screenTouch_.clear();
+    frame_.clear();
+}
+
+}  // namespace bw

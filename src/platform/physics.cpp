@@ -1,0 +1,134 @@
+#include "platform/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/stage.h"
+
+namespace bw {
+namespace {
+
+constexpr float kStep = 1.0f / kFramesPerSecond;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr double kMinHalfSize = 0.5;  // points; Box2D needs a box with an area
+
+float metres(double points) { return static_cast<float>(points / kPointsPerMetre); }
+float radians(double degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
+
+// The fixture names its object by id and generation, so a reused slot is never mistaken for it.
+std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) {
+    return (static_cast<std::uintptr_t>(gen) << 32) | id;
+}
+std::uint32_t objectIdOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer); }
+std::uint32_t objectGenOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer >> 32); }
+
+}  // namespace
+
+class Physics::ContactCollector : public b2ContactListener {
+public:
+    explicit ContactCollector(Physics& physics) : physics_(physics) {}
+    void BeginContact(b2Contact* contact) override { collect(Phase::began, contact); }
+    void EndContact(b2Contact* contact) override { collect(Phase::ended, contact); }
+
+private:
+    void collect(Phase phase, b2Contact* contact) {
+        if (physics_.destroying_) return;
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        physics_.pending_.push_back({phase, objectIdOf(a), objectIdOf(b), objectGenOf(a), objectGenOf(b)});
+    }
+    Physics& physics_;
+};
+
+Physics::Physics() : collector_(std::make_unique<ContactCollector>(*this)) { clear(); }
+
+Physics::~Physics() = default;
+
+void Physics::start(double gx, double gy) {
+    world_->SetGravity(b2Vec2(static_cast<float>(gx), static_cast<float>(gy)));
+    started_ = true;
+}
+
+b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, const DisplayObject& object,
+                            const BodyOptions& options) {
+    b2BodyDef def;
+    switch (options.type) {
+    case BodyType::staticBody: def.type = b2_staticBody; break;
+    case BodyType::dynamicBody: def.type = b2_dynamicBody; break;
+    case BodyType::kinematicBody: def.type = b2_kinematicBody; break;
+    }
+    def.position.Set(metres(object.x), metres(object.y));
+    def.angle = radians(object.rotation);
+    // Continuous collision against static bodies stays on without bullets.
+    def.bullet = false;
+    b2Body* body = world_->CreateBody(&def);
+
+    b2PolygonShape box;
+    box.SetAsBox(metres(std::max(object.width / 2, kMinHalfSize)), metres(std::max(object.height / 2, kMinHalfSize)));
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = 1.0f;
+    fixture.friction = static_cast<float>(options.friction);
+    fixture.restitution = static_cast<float>(options.bounce);
+    fixture.isSensor = options.sensor;
+    if (options.group < 0) fixture.filter.groupIndex = static_cast<int16_t>(options.group);
+    fixture.userData.pointer = packObject(objectId, generation);
+    body->CreateFixture(&fixture);
+    return body;
+}
+
+void Physics::destroyBody(b2Body* body) {
+    destroying_ = true;
+    world_->DestroyBody(body);
+    destroying_ = false;
+}
+
+void Physics::moveBody(b2Body* body, double x, double y, double rotationDegrees) {
+    body->SetTransform(b2Vec2(metres(x), metres(y)), radians(rotationDegrees));
+    body->SetAwake(true);
+}
+
+void Physics::step(Stage& stage) {
+    pending_.clear();
+    world_->Step(kStep, kVelocityIterations, kPositionIterations);
+
+    for (std::uint32_t id : stage.order()) {
+        DisplayObject& object = stage.at(id);
+        // Static bodies only move when their object does; copying back would add float noise.
+        if (!object.body || object.body->GetType() == b2_staticBody) continue;
+        const b2Vec2 position = object.body->GetPosition();
+        object.x = position.x * kPointsPerMetre;
+        object.y = position.y * kPointsPerMetre;
+        object.rotation = object.body->GetAngle() * 180.0 / std::numbers::pi;
+    }
+
+    // Handlers may remove objects (and so end more contacts): work on this step's list only.
+    std::vector<PendingContact> contacts;
+    contacts.swap(pending_);
+    for (const PendingContact& c : contacts) {
+        const auto deliver = [&](std::uint32_t selfId, std::uint32_t selfGen, std::uint32_t otherId,
+                                 std::uint32_t otherGen) {
+            DisplayObject* self = stage.get(selfId, selfGen);
+            DisplayObject* other = stage.get(otherId, otherGen);
+            if (!self || !other || !self->onCollision) return;
+            CollisionListener listener = self->onCollision;  // the handler may remove its own object
+            listener({c.phase, stage.handleOf(selfId), stage.handleOf(otherId)});
+        };
+        deliver(c.a, c.genA, c.b, c.genB);
+        deliver(c.b, c.genB, c.a, c.genA);
+    }
+}
+
+// A new, empty world: the stage must have let go of its bodies first.
+void Physics::clear() {
+    world_ = std::make_unique<b2World>(b2Vec2(0, 0));
+    world_->SetAllowSleeping(false);
+    world_->SetContactListener(collector_.get());
+    pending_.clear();
+    started_ = false;
+}
+
+}  // namespace bw

@@ -1,0 +1,30 @@
+#pragma once
+// Plays the game's sounds through SDL_mixer, on the channel the platform chose.
+#include <map>
+#include <string>
+
+#include "platform/audio.h"
+
+struct Mix_Chunk;
+
+namespace bw {
+
+class MixerAudio : public AudioBackend {
+public:
+    // Opens the audio device; throws std::runtime_error when there is none.
+    MixerAudio();
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    int load(const std::string& path) override;
+    void play(int channel, const std::string& path, int loops) override;
+    void pause(int channel) override;
+    void resume(int channel) override;
+
+private:
+    Mix_Chunk* chunk(const std::string& path);
+    std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+}  // namespace bw

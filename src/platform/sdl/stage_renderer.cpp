@@ -1,0 +1,121 @@
+#include "platform/sdl/stage_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/stage.h"
+
+namespace bw {
+namespace {
+
+Uint8 channel(double value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255)); }
+
+SDL_Color sdlColor(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), 255}; }
+
+std::uint32_t packed(const SDL_Color& c) {
+    return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
+}
+
+// Sheet frames may have fractional edges; the source rectangle takes the nearest pixels.
+SDL_Rect sourceRect(const FrameRect& f) {
+    int left = static_cast<int>(std::lround(f.x));
+    int top = static_cast<int>(std::lround(f.y));
+    int right = static_cast<int>(std::lround(f.x + f.w));
+    int bottom = static_cast<int>(std::lround(f.y + f.h));
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets) : renderer_(renderer), assets_(assets) {}
+
+StageRenderer::~StageRenderer() {
+    for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
+    for (auto& [id, text] : texts_)
+        if (text.texture) SDL_DestroyTexture(text.texture);
+}
+
+void StageRenderer::draw(Stage& stage) {
+    ++drawCount_;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    for (std::uint32_t id : stage.order()) {
+        const DisplayObject& object = stage.at(id);
+        if (object.kind == ObjectKind::text) texts_[id].lastSeen = drawCount_;
+        if (!object.visible) continue;
+
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        const SDL_Rect* sourcePart = nullptr;
+        switch (object.kind) {
+        case ObjectKind::image:
+            texture = fileTexture(object.source, object.name);
+            break;
+        case ObjectKind::sprite:
+            if (!object.sheet) break;
+            texture = fileTexture(object.sheet->file, object.name);
+            source = sourceRect(frameRect(object.sheet->layout, stage.handleOf(id).frame()));
+            sourcePart = &source;
+            break;
+        case ObjectKind::text:
+            texture = textTexture(id, object);
+            break;
+        }
+        if (!texture) continue;
+
+        float w = static_cast<float>(object.width * object.xScale);
+        float h = static_cast<float>(object.height * object.yScale);
+        SDL_FRect place{static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
+        SDL_RenderCopyExF(renderer_, texture, sourcePart, &place, object.rotation, nullptr, SDL_FLIP_NONE);
+    }
+    dropUnseenTexts();
+}
+
+SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::string& forWhat) {
+    auto found = files_.find(file);
+    if (found != files_.end()) return found->second;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, assets_.image(file, forWhat));
+    if (!texture) throw AssetError("cannot make a texture of \"" + file + "\": " + SDL_GetError());
+    files_[file] = texture;
+    return texture;
+}
+
+SDL_Texture* StageRenderer::textTexture(std::uint32_t id, const DisplayObject& object) {
+    TextTexture& cached = texts_[id];
+    SDL_Color color = sdlColor(object.fill);
+    if (cached.texture && cached.text == object.source && cached.fontSize == object.fontSize &&
+        cached.rgba == packed(color))
+        return cached.texture;
+
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached.texture = nullptr;
+    cached.text = object.source;
+    cached.fontSize = object.fontSize;
+    cached.rgba = packed(color);
+    if (object.source.empty()) return nullptr;  // the font renderer refuses empty strings
+
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(assets_.font(object.fontSize), object.source.c_str(), color);
+    if (!surface) return nullptr;
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    return cached.texture;
+}
+
+// Objects' ids are reused after removal, so texts of objects no longer on the stage go.
+void StageRenderer::dropUnseenTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastSeen == drawCount_) {
+            ++it;
+        } else {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        }
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,49 @@
+#pragma once
+// Draws the stage's display list onto an SDL renderer: the window's, or a software one for
+// screenshots. Textures are made once per file and once per text string, size and colour.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/display_object.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace bw {
+
+class Assets;
+class Stage;
+
+class StageRenderer {
+public:
+    StageRenderer(SDL_Renderer* renderer, Assets& assets);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Clears to black and draws every visible object, back to front. Does not present.
+    void draw(Stage& stage);
+
+private:
+    struct TextTexture {
+        std::string text;
+        int fontSize = 0;
+        std::uint32_t rgba = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastSeen = 0;
+    };
+
+    SDL_Texture* fileTexture(const std::string& file, const std::string& forWhat);
+    SDL_Texture* textTexture(std::uint32_t id, const DisplayObject& object);
+    void dropUnseenTexts();
+
+    SDL_Renderer* renderer_;
+    Assets& assets_;
+    std::map<std::string, SDL_Texture*> files_;
+    std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id
+    std::uint64_t drawCount_ = 0;
+};
+
+}  // namespace bw

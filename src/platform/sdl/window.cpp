@@ -1,0 +1,77 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/engine.h"
+#include "platform/settings.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/stage_renderer.h"
+
+namespace bw {
+Window::Window(Engine& engine) : engine_(engine) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    window_ = SDL_CreateWindow("Brimwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth * 2,
+                               kFieldHeight * 2, SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::string reason = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    SDL_RenderSetLogicalSize(renderer_, kFieldWidth, kFieldHeight);
+    stageRenderer_ = std::make_unique<StageRenderer>(renderer_, engine_.assets);
+
+    try {
+        mixer_ = std::make_unique<MixerAudio>();
+        engine_.audio.setBackend(mixer_.get());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "brimwood: no sound: %s\n", e.what());
+    }
+}
+
+Window::~Window() {
+    engine_.audio.setBackend(nullptr);
+    mixer_.reset();
+    stageRenderer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        TouchEvent touch;
+        if (touches_.translate(event, touch)) engine_.input.queueTouch(touch);
+    }
+    return true;
+}
+
+void Window::run(std::int64_t maxFrames) {
+    // Frame n is due n * 100/3 ms after the start, so rounding never adds up to drift.
+    Uint64 start = SDL_GetTicks64();
+    for (std::int64_t frame = 1; maxFrames == kNoFrameLimit || frame <= maxFrames; ++frame) {
+        if (!handleEvents()) return;
+        engine_.runFrame();
+        stageRenderer_->draw(engine_.stage);
+        SDL_RenderPresent(renderer_);
+
+        Uint64 due = start + Uint64(frame) * 100 / 3;
+        Uint64 now = SDL_GetTicks64();
+        if (now < due) {
+            SDL_Delay(Uint32(due - now));
+        } else if (now - due > 1000) {
+            start = now - Uint64(frame) * 100 / 3;  // after a long stall, carry on rather than race to catch up
+        }
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <box2d/box2d.h>
+
+#include "engine_fixture.h"
+
+namespace bw {
+namespace {
+
+struct Hit {
+    std::string self, other;
+    Phase phase;
+};
+
+// A 40 x 20 floor at y 300 and boxes that fall onto it.
+class PhysicsTest : public test::EngineTest {
+protected:
+    PhysicsTest() {
+        run->physics.start(0, 6);
+        floor = box("floor", 100, 300);
+        floor.addBody({});
+        listen(floor);
+    }
+
+    Obj fallingBox(const std::string& name, double x, double y, int group = 0) {
+        Obj o = run->stage.newImage(name, "box10x10.png", x, y);
+        o.addBody({BodyType::dynamicBody, 0, 0, false, group});
+        listen(o);
+        return o;
+    }
+
+    void listen(Obj o) {
+        o.setCollisionListener([this](const CollisionEvent& e) { hits.push_back({e.self.name(), e.other.name(), e.phase}); });
+    }
+
+    Obj floor;
+    std::vector<Hit> hits;
+};
+
+TEST_F(PhysicsTest, EachPhaseGoesOnceToBothObjects) {
+    Obj crate = fallingBox("crate", 100, 270);
+    frames(60);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].phase, Phase::began);
+    EXPECT_EQ(hits[1].phase, Phase::began);
+    EXPECT_EQ(hits[0].self, hits[1].other);
+    EXPECT_EQ(hits[0].other, hits[1].self);
+    EXPECT_NEAR(crate.y(), 285, 1);  // resting on the floor
+
+    crate.setY(100);  // lifted away: the contact ends once
+    frames(2);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[2].phase, Phase::ended);
+    EXPECT_EQ(hits[3].phase, Phase::ended);
+}
+
+TEST_F(PhysicsTest, NothingIsDeliveredForAnObjectRemovedByAnEarlierHandler) {
+    Obj crate = fallingBox("crate", 100, 270);
+    // Whichever handler runs first removes the other object: the second gets nothing,
+    // and the end of the contact that DestroyBody causes reaches no one.
+    crate.setCollisionListener([&](const CollisionEvent& e) {
+        hits.push_back({e.self.name(), e.other.name(), e.phase});
+        floor.remove();
+    });
+    floor.setCollisionListener([&](const CollisionEvent& e) {
+        hits.push_back({e.self.name(), e.other.name(), e.phase});
+        crate.remove();
+    });
+    frames(60);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].phase, Phase::began);
+    EXPECT_NE(crate.exists(), floor.exists());
+}
+
+TEST_F(PhysicsTest, AHandlerMayRemoveItsOwnObject) {
+    Obj crate = fallingBox("crate", 100, 270);
+    Obj self = crate;
+    crate.setCollisionListener([self](const CollisionEvent& e) mutable {
+        Obj me = e.self;
+        me.remove();
+        EXPECT_EQ(self.name(), "");  // the captured state is still readable after the removal
+    });
+    floor.setCollisionListener([&](const CollisionEvent& e) { hits.push_back({e.self.name(), e.other.name(), e.phase}); });
+    frames(60);
+    EXPECT_FALSE(crate.exists());
+    EXPECT_LE(hits.size(), 1u);  // only if the floor came first
+    for (const Hit& hit : hits) EXPECT_EQ(hit.phase, Phase::began);
+}
+
+TEST_F(PhysicsTest, BodiesOfOneNegativeGroupPassThroughEachOther) {
+    struct Case {
+        int group;
+        bool meet;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, true}}) {
+        hits.clear();
+        Obj low = fallingBox("low", 100, 280, c.group);
+        Obj high = fallingBox("high", 100, 283, c.group);  // overlapping from the start
+        frames(30);
+        bool met = false;
+        for (const Hit& hit : hits) met = met || (hit.self == "low" && hit.other == "high");
+        EXPECT_EQ(met, c.meet) << "group " << c.group;
+        low.remove();
+        high.remove();
+    }
+}
+
+TEST_F(PhysicsTest, APinnedBodyDoesNotTunnelThroughAStaticFloor) {
+    // 60 points a frame is Box2D's largest step; the floor is 20 thick, the box 10: a plain
+    // position update would jump from above the floor to below it.
+    for (bool continuous : {false, true}) {
+        run->physics.world().SetContinuousPhysics(continuous);
+        Obj faller = fallingBox("faller", 100, 100);
+        faller.setVelocity(0, 1800);
+        for (int i = 0; i < 20; ++i) {
+            faller.setX(100);  // pinned every frame, as the scenes pin their heroines
+            frames(1);
+        }
+        if (continuous)
+            EXPECT_LT(faller.y(), 290) << "tunnelled";
+        else
+            EXPECT_GT(faller.y(), 310) << "the scenario must be one that tunnels without continuous collision";
+        faller.remove();
+    }
+}
+
+TEST_F(PhysicsTest, PositionRotationAndVelocityFollowTheObject) {
+    run->physics.start(0, 0);  // again: the floor keeps its body
+    EXPECT_TRUE(floor.hasBody());
+    Obj slider = fallingBox("slider", 0, 0);
+    slider.setVelocity(30, 0);  // one metre a second
+    slider.setRotation(90);
+    slider.setX(200);
+    EXPECT_EQ(slider.vx(), 30);
+    frames(3);
+    EXPECT_NEAR(slider.x(), 203, 1e-3);
+    EXPECT_NEAR(slider.rotation(), 90, 1e-3);
+    EXPECT_EQ(floor.x(), 100);  // static bodies stay exactly where they were put
+}
+
+}  // namespace
+}  // namespace bw
