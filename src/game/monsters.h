@@ -1,7 +1,9 @@
 #pragma once
 // The load-time monster, the purple and green monsters, their attacks and the "ouch!!" text.
 #include <optional>
+#include <string>
 
+#include "game/sheets.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -25,5 +27,27 @@ void uprightMonsters();
 void moveMonsters(double mava);
 void monsterHops();
 void removePassedMonster();
+
+// A monster sprite on the floor's way down: dynamic body, its contact handler, playing "att".
+Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
+                double y, CollisionListener onContact);
+// An attack fired from where its monster stands now, raised dy below its centre; it keeps that height.
+Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, double dy,
+               CollisionListener onContact);
+
+bool isMonster(const Obj& o);  // the purple or the green monster
+
+// The heroine loses amount of health unless she stands in the shop; the hearts follow.
+void takeDamage(double amount);
+// An attack hit: the old "ouch!!" goes; a new one is made when makeText, removed by removeText.
+void showOuchText(bool makeText, Timers::Callback removeText);
+
+// An attack's contact: it hurts the heroine and vanishes, vanishes into a monster, or shoots down
+// a falling apple and flies on. True when it hit the heroine.
+bool attackContact(Obj& attack, const Obj& other);
+
+// A thrown apple's hit: a monster loses a hit point (points when the slot scores), a falling apple
+// is shot down with it.
+void thrownAppleHit(Obj& slot, const Obj& other, double purplePoints, double greenPoints);
 
 }  // namespace bw

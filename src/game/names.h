@@ -1,7 +1,6 @@
 #pragma once
 // Debug names for families of objects: numbered globals ("cloud7z") and tables ("ground[5]").
 #include <optional>
-#include <optional>
 #include <string>
 
 #include "platform/engine.h"

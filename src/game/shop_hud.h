@@ -29,6 +29,12 @@ struct Shop {
 
 namespace bw {
 
+// A counter's text shows it as a whole number ("5", "-1").
+void showCount(Obj& text, double value);
+void addScore(double points);  // score grows and scorev shows it
+// A game is running with the heroine alive: the spawners act only then.
+bool playing();
+
 void applyHeartRule();      // hides the hearts above health
 void buildHeartRow();       // five hearts from x 375, 23 apart
 void clearHeartRow();       // removes every heart

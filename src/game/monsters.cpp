@@ -1,0 +1,266 @@
+#include "game/monsters.h"
+
+#include "game/globals.h"
+#include "game/names.h"
+#include "game/topuy33.h"
+
+namespace bw {
+namespace {
+
+constexpr double kHopReach = 65;  // a monster this close in front of the heroine hops
+constexpr double kPurpleRise = 65;
+constexpr double kGreenRise = 52;
+
+bool inGameState() { return g().screens.wincon == 3; }
+
+void moveLeft(Obj& o, double by) {
+    if (o) o.setX(o.x() - by);
+}
+
+// Hops once when it comes near; the flag clears only once a monster of its colour has passed her.
+void hop(Obj& monster, double& flag, double rise) {
+    if (!monster) return;
+    const double heroX = g().runner.hero.x();
+    if (monster.x() > heroX && monster.x() - heroX <= kHopReach && flag == 0) {
+        monster.setY(monster.y() - rise);
+        monster.play();  // "jump" is not selected first, so the monster goes on with "att"
+        flag = 1;
+    }
+    if (monster.x() < heroX + 3) flag = 0;
+}
+
+// Removes the falling apple that other is, if it is one.
+bool shootDownFallingApple(const Obj& other) {
+    for (Obj& apple : g().items.wea) {
+        if (other == apple) {
+            removeIfPresent(apple);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One hit on a monster; it vanishes once it has no hit points left.
+void hitMonster(Obj& monster, std::optional<double>& hitsLeft) {
+    if (!hitsLeft) return;
+    if (*hitsLeft > 0) *hitsLeft -= 1;
+    if (*hitsLeft <= 0) removeIfPresent(monster);
+}
+
+}  // namespace
+
+void Monsters::report(StateFields& out) const {
+    bw::report(out, "mhealth", mhealth);
+    bw::report(out, "mghealth", mghealth);
+    bw::report(out, "monsva", monsva);
+    bw::report(out, "mongva", mongva);
+    bw::report(out, "ouvc", ouvc);
+}
+
+// ---- frame duties ----
+
+void stepOuchText(double mava) {
+    Monsters& m = g().monsters;
+    if (!m.outext) return;
+    moveLeft(m.outext, mava);
+    if (m.ouvc > 0) m.ouvc -= 0.01;
+    m.outext.scale(m.ouvc, m.ouvc);
+}
+
+void uprightMonsters() {
+    Monsters& m = g().monsters;
+    turnUpright(m.monster);
+    turnUpright(m.monstergn);
+}
+
+void moveMonsters(double mava) {
+    Monsters& m = g().monsters;
+    moveLeft(m.monster, mava + 1);
+    moveLeft(m.monster1, mava + 1);
+    moveLeft(m.monstergn, mava + 1);
+    moveLeft(m.mattack, mava + 7);
+    moveLeft(m.mgattack, mava + 5);
+}
+
+void monsterHops() {
+    Monsters& m = g().monsters;
+    hop(m.monster, m.monsva, kPurpleRise);
+    hop(m.monstergn, m.mongva, kGreenRise);
+}
+
+void removePassedMonster() {
+    Monsters& m = g().monsters;
+    if (m.monster && m.monster.x() < g().runner.hero.x() - 200) removeIfPresent(m.monster);
+}
+
+// ---- shared verbs ----
+
+Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
+                double y, CollisionListener onContact) {
+    Obj monster = stage().newSprite(name, sheet, sequences, x, y);
+    monster.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0});
+    monster.setCollisionListener(std::move(onContact));
+    monster.setSequence("att");
+    monster.play();
+    return monster;
+}
+
+Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, double dy,
+               CollisionListener onContact) {
+    Obj attack = stage().newSprite(name, sheet, g().sheets.attack, from.x() - 39, from.y() + dy);
+    attack.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+    attack.setCollisionListener(std::move(onContact));
+    attack.setSequence("onon");
+    attack.play();
+    return attack;
+}
+
+bool isMonster(const Obj& o) {
+    const Monsters& m = g().monsters;
+    return o == m.monster || o == m.monstergn;
+}
+
+void takeDamage(double amount) {
+    Globals& s = g();
+    if (s.shop.exco == 0) s.hud.health -= amount;
+    applyHeartRule();
+}
+
+void showOuchText(bool makeText, Timers::Callback removeText) {
+    Monsters& m = g().monsters;
+    m.ouvc = 1;
+    removeIfPresent(m.outext);
+    if (!makeText) return;
+    m.outext = stage().newText("outext", "ouch!!", 240, 150, 52, Color{0.3, 0.5, 0.7});
+    timers().after(1300, 1, std::move(removeText));
+}
+
+bool attackContact(Obj& attack, const Obj& other) {
+    if (other == g().runner.hero) {
+        removeIfPresent(attack);
+        takeDamage(1);
+        return true;
+    }
+    if (isMonster(other)) {
+        removeIfPresent(attack);
+        return false;
+    }
+    shootDownFallingApple(other);
+    return false;
+}
+
+void thrownAppleHit(Obj& slot, const Obj& other, double purplePoints, double greenPoints) {
+    Monsters& m = g().monsters;
+    if (other == m.monster) {
+        removeIfPresent(slot);
+        addScore(purplePoints);
+        hitMonster(m.monster, m.mhealth);
+    } else if (other == m.monstergn) {
+        removeIfPresent(slot);
+        addScore(greenPoints);
+        hitMonster(m.monstergn, m.mghealth);
+    } else if (shootDownFallingApple(other)) {
+        removeIfPresent(slot);
+    }
+}
+
+// ---- the scene's monsters ----
+
+void Topuy33::buildFirstMonster() {
+    Globals& s = g();
+    s.monsters.monster1 = makeMonster("monster1", s.sheets.sheet2, s.sheets.purpleMonster, 600, 250,
+                                      collision(&Topuy33::onFirstMonsterCollision));
+    timers().after(7000, 1, timer(&Topuy33::removeFirstMonster));
+}
+
+void Topuy33::spawnPurpleMonster() {
+    if (!playing()) return;
+    Globals& s = g();
+    s.monsters.monster = makeMonster("monster", s.sheets.sheet2, s.sheets.purpleMonster, 600, 250,
+                                     collision(&Topuy33::onPurpleMonsterCollision));
+    s.monsters.mhealth = 2;
+    timers().after(3000, 3, timer(&Topuy33::spawnPurpleAttack));
+    timers().after(11000, 1, timer(&Topuy33::removePurpleMonster));
+}
+
+void Topuy33::spawnGreenMonster() {
+    if (!playing()) return;
+    Globals& s = g();
+    s.monsters.monstergn = makeMonster("monstergn", s.sheets.sheet3, s.sheets.greenMonster, 400, 260,
+                                       collision(&Topuy33::onGreenMonsterCollision));
+    s.monsters.mghealth = 1;
+    timers().after(3000, 3, timer(&Topuy33::spawnGreenAttack));
+    timers().after(11000, 1, timer(&Topuy33::removeGreenMonster));
+}
+
+void Topuy33::spawnPurpleAttack() {
+    Globals& s = g();
+    if (!playing() || !s.monsters.monster) return;
+    s.monsters.mattack =
+        makeAttack("mattack", s.sheets.sheet5, s.monsters.monster, 2, collision(&Topuy33::onPurpleAttackCollision));
+    timers().after(2000, 1, timer(&Topuy33::removePurpleAttack));
+}
+
+void Topuy33::spawnGreenAttack() {
+    Globals& s = g();
+    if (!playing() || !s.monsters.monstergn) return;
+    s.monsters.mgattack = makeAttack("mgattack", s.sheets.sheet6, s.monsters.monstergn, 6,
+                                     collision(&Topuy33::onGreenAttackCollision));
+    timers().after(2000, 1, timer(&Topuy33::removeGreenAttack));
+}
+
+void Topuy33::removePurpleMonster() { removeIfPresent(g().monsters.monster); }
+void Topuy33::removeGreenMonster() { removeIfPresent(g().monsters.monstergn); }
+void Topuy33::removePurpleAttack() { removeIfPresent(g().monsters.mattack); }
+void Topuy33::removeGreenAttack() { removeIfPresent(g().monsters.mgattack); }
+void Topuy33::removeFirstMonster() { removeIfPresent(g().monsters.monster1); }
+void Topuy33::removeOuchText() { removeIfPresent(g().monsters.outext); }
+
+// Every contact handler first drops an event whose own object is already gone: a contact is acted
+// on once.
+
+void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
+    if (!e.self) return;
+    if (e.other == g().runner.hero) removeIfPresent(g().monsters.monster1);
+}
+
+void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
+    Globals& s = g();
+    if (!inGameState() || !e.self) return;
+    if (e.other == s.monsters.monstergn) {
+        removeIfPresent(s.monsters.monstergn);
+    } else if (e.other == s.runner.hero) {
+        takeDamage(2);
+        removeIfPresent(s.monsters.monster);
+    }
+}
+
+void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
+    Globals& s = g();
+    if (!inGameState() || !e.self) return;
+    if (e.other == s.runner.hero) {
+        takeDamage(2);
+        removeIfPresent(s.monsters.monstergn);
+    }
+}
+
+void Topuy33::onPurpleAttackCollision(const CollisionEvent& e) {
+    if (!inGameState() || !e.self) return;
+    if (attackContact(g().monsters.mattack, e.other)) showOuchText(true, timer(&Topuy33::removeOuchText));
+}
+
+void Topuy33::onGreenAttackCollision(const CollisionEvent& e) {
+    if (!inGameState() || !e.self) return;
+    if (attackContact(g().monsters.mgattack, e.other))
+        showOuchText(g().hud.health >= 1, timer(&Topuy33::removeOuchText));
+}
+
+void Topuy33::onFirstThrownAppleHit(const CollisionEvent& e) {
+    if (e.self) thrownAppleHit(g().runner.herattack[0], e.other, 7, 5);
+}
+
+void Topuy33::onSecondThrownAppleHit(const CollisionEvent& e) {
+    if (e.self) thrownAppleHit(g().runner.herattack[1], e.other, 0, 0);
+}
+
+}  // namespace bw
