@@ -29,6 +29,7 @@ void Topuy33::load() {
     makeFirstTutorialText(s.runnerz.hero.y() - 120);
     buildStory();
     buildTitle();
+    if (rules_.leaderboardOnAndroid && engine().device.platformName() == "Android") engine().games.show("leaderboards");
     lowerPlatforms();
     registerListeners();
     startLoadTimers();
@@ -73,7 +74,7 @@ void Topuy33::tutorialFrame() {
     scrollWorld(s.worldz, s.runnerz.mava);
     moveTutorialApples(s.runnerz.mava);
     heroFloorTest(s.runnerz);
-    turnUpright(s.runnerz.hero);
+    turnUpright(s.runnerz);
 }
 
 void Topuy33::gameFrame() {
@@ -93,7 +94,7 @@ void Topuy33::gameFrame() {
     bobIceCreams();
     recyclePlatforms();
     tiePlatformItems();
-    turnUpright(s.runner.hero);
+    turnUpright(s.runner);
     uprightMonsters();
     s.runner.hero.setX(kHeroColumn);
     moveWorldLayers(s.world, mava);

@@ -1,0 +1,211 @@
+#include "game/heroine.h"
+
+#include <utility>
+
+#include "game/globals.h"
+#include "game/names.h"
+#include "game/topuy33.h"
+
+namespace bw {
+namespace {
+
+constexpr double kCeilingY = 50;
+constexpr int kRunAgainMs = 780;
+// A touch counts as left of her below x - 1 and as right of her above x + 46.
+constexpr double kLeftOfHero = 1;
+constexpr double kRightOfHero = 46;
+constexpr double kThrowDistance = 7;
+constexpr double kBoostDistance = 21;
+constexpr double kAppleAhead = 44;
+constexpr double kAppleBelow = 29;  // the game's throw; the tutorial's is its own
+constexpr double kAppleSpeedOverWorld = 7;
+constexpr int kThrownAppleLifeMs = 1300;
+constexpr double kBoostSpeed = 3;
+constexpr double kNormalSpeed = 1;
+constexpr int kBoostMs = 900;
+constexpr double kStepLift = 50;
+
+// Slot 0, else slot 1, else -1 when both are in flight.
+int freeThrowSlot(const Runner& r) {
+    if (!r.herattack[0]) return 0;
+    if (!r.herattack[1]) return 1;
+    return -1;
+}
+
+}  // namespace
+
+void Runner::report(StateFields& out) const {
+    bw::report(out, "attva" + suffix, attva);
+    bw::report(out, "mava" + suffix, mava);
+    bw::report(out, "jcon1" + suffix, jcon1);
+    bw::report(out, "realcon" + suffix, realcon);
+    bw::report(out, "confuv" + suffix, confuv);
+    bw::report(out, "lefx" + suffix, lefx);
+    bw::report(out, "tcx" + suffix, tcx);
+    bw::report(out, "lefxm" + suffix, lefxm);
+    bw::report(out, "tcmx" + suffix, tcmx);
+    for (std::size_t k = 0; k < temy.size(); ++k)
+        bw::report(out, numberedName("temy", static_cast<int>(k) + 1, suffix), temy[k]);
+    bw::report(out, "hrr" + suffix, hrr);
+}
+
+// ---- frame duties ----
+
+void holdHeroAtTop(Runner& r) { r.hero.setY(0); }
+
+void clampHeroCeiling(Runner& r) {
+    if (r.hero.y() <= kCeilingY) r.hero.setY(kCeilingY);
+}
+
+void heroFloorTest(Runner& r) {
+    if (r.hero.y() >= kFloorY) r.jcon1 = 1;
+}
+
+double turnUpright(Obj& o) {
+    const double angle = o.rotation();
+    o.rotate(-angle);
+    return angle;
+}
+
+void turnUpright(Runner& r) { r.hrr = turnUpright(r.hero); }
+
+void flyThrownApples(Runner& r) {
+    for (std::size_t k = 0; k < r.herattack.size(); ++k) {
+        Obj& apple = r.herattack[k];
+        if (!apple) continue;
+        apple.setX(apple.x() + r.mava + kAppleSpeedOverWorld);
+        if (r.temy[k]) apple.setY(*r.temy[k]);
+    }
+}
+
+// ---- shared verbs ----
+
+void jump(Runner& r, double rise, Timers::Callback resumeRun) {
+    r.hero.setY(r.hero.y() - rise);
+    r.hero.setSequence("jump");
+    r.hero.play();
+    r.jcon1 = 0;
+    timers().after(kRunAgainMs, 1, std::move(resumeRun));
+}
+
+void runAgain(Runner& r) {
+    r.hero.setSequence("right");
+    r.hero.play();
+}
+
+bool trackSwipe(Runner& r, const TouchEvent& e) {
+    const double heroX = r.hero.x();
+    switch (e.phase) {
+        case Phase::began:
+            if (e.xStart < heroX - kLeftOfHero) r.lefx = e.xStart;
+            if (e.xStart > heroX + kRightOfHero) r.tcx = e.xStart;
+            return false;
+        case Phase::moved:
+            r.lefxm = e.x;
+            r.tcmx = e.x;
+            return true;
+        case Phase::ended:
+            r.realcon = 0;
+            r.confuv = 0;
+            return false;
+    }
+    return false;
+}
+
+bool leftSwipeDue(const Runner& r) {
+    return r.lefx && r.lefxm && *r.lefx - *r.lefxm >= kThrowDistance && r.realcon == 0;
+}
+
+bool rightSwipeDue(const Runner& r) {
+    return r.tcx && r.tcmx && *r.tcmx - *r.tcx >= kBoostDistance && r.confuv == 0;
+}
+
+Obj& launchApple(Runner& r, int slot, double belowHero) {
+    Obj& apple = r.herattack[slot];
+    apple = stage().newImage(numberedName("herattack", slot + 1, r.suffix), "chocapple.png",
+                             r.hero.x() + kAppleAhead, r.hero.y() + belowHero);
+    r.temy[slot] = r.hero.y();
+    apple.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0});
+    return apple;
+}
+
+void throwIntoSlot(Runner& r, int slot, CollisionListener onHit, Timers::Callback remover) {
+    Obj& apple = launchApple(r, slot, kAppleBelow);
+    r.attva -= 1;
+    showCount(g().hud.weapt, r.attva);
+    apple.setCollisionListener(std::move(onHit));
+    timers().after(kThrownAppleLifeMs, 1, std::move(remover));
+}
+
+void startSpeedBoost(Runner& r, Timers::Callback endBoost) {
+    r.mava = kBoostSpeed;
+    r.confuv = 1;
+    timers().after(kBoostMs, 1, std::move(endBoost));
+}
+
+void liftHero(Runner& r, double by) { r.hero.setY(r.hero.y() - by); }
+
+// ---- the scene's heroine ----
+
+void Topuy33::buildHero() {
+    Globals& s = g();
+    Obj& hero = s.runner.hero;
+    hero = stage().newSprite("hero", s.sheets.sheet1, s.sheets.heroine, kHeroColumn, 156);
+    // Both heroines share this group, so they never collide.
+    hero.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1});
+    hero.setSequence("right");
+    hero.play();
+}
+
+void Topuy33::onHeroTap(const TouchEvent&) {
+    Globals& s = g();
+    if (s.screens.wincon == 3 && s.runner.jcon1 == 1) jump(s.runner, rules_.jumpRise, timer(&Topuy33::resumeRunAnim));
+}
+
+void Topuy33::resumeRunAnim() { runAgain(g().runner); }
+
+void Topuy33::onSwipe(const TouchEvent& e) {
+    Globals& s = g();
+    Runner& r = s.runner;
+    if (s.screens.wincon != 3 || !trackSwipe(r, e)) return;
+    if (leftSwipeDue(r) && r.attva >= 1 && s.hud.health >= 1) {
+        // With both slots in flight the touch's throw is spent all the same, at no cost.
+        const int slot = freeThrowSlot(r);
+        if (slot == 0)
+            throwIntoSlot(r, 0, collision(&Topuy33::onFirstThrownAppleHit), timer(&Topuy33::removeFirstThrownApple));
+        if (slot == 1)
+            throwIntoSlot(r, 1, collision(&Topuy33::onSecondThrownAppleHit), timer(&Topuy33::removeSecondThrownApple));
+        r.realcon = 1;
+    }
+    if (rightSwipeDue(r)) startSpeedBoost(r, timer(&Topuy33::endSpeedBoost));
+}
+
+void Topuy33::endSpeedBoost() { g().runner.mava = kNormalSpeed; }
+
+void Topuy33::removeFirstThrownApple() { removeIfPresent(g().runner.herattack[0]); }
+
+void Topuy33::removeSecondThrownApple() { removeIfPresent(g().runner.herattack[1]); }
+
+void Topuy33::onHeroCollision(const CollisionEvent& e) {
+    Globals& s = g();
+    if (s.screens.wincon != 3 || e.phase != Phase::began) return;
+    Collectibles& items = s.items;
+    const Obj& other = e.other;
+    auto takeLollipop = [this](int k) { pickUpLollipop(k, [this, k] { respawnLollipop(k); }); };
+    auto takeIceCream = [this](int k) { pickUpIceCream(k, timer(&Topuy33::removeIcePopup)); };
+
+    if (other == items.lolli[0]) return takeLollipop(0);
+    for (int k = 0; k < 2; ++k)
+        if (other == items.ice[k]) return takeIceCream(k);
+    for (int k = 1; k < 5; ++k)
+        if (other == items.lolli[k]) return takeLollipop(k);
+    for (const Obj& step : items.wascor)
+        if (other == step) return liftHero(s.runner, kStepLift);
+    for (const Obj& platform : items.platform)
+        if (other == platform) {
+            s.runner.jcon1 = 1;
+            return;
+        }
+}
+
+}  // namespace bw
