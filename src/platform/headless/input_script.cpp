@@ -1,19 +1,13 @@
 #include "platform/headless/input_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/parse_number.h"
+
 namespace bw {
 namespace {
-
-template <typename Number>
-bool readNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
 
 bool readPhase(const std::string& word, Phase& phase) {
     for (Phase p : {Phase::began, Phase::moved, Phase::ended}) {
@@ -45,7 +39,7 @@ std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string&
         if (word.empty()) continue;
 
         std::int64_t frame = 0;
-        if (!readNumber(word[0], frame) || frame < 1) fail("frame '" + word[0] + "' is not a whole number of 1 or more");
+        if (!parseNumber(word[0], frame) || frame < 1) fail("frame '" + word[0] + "' is not a whole number of 1 or more");
         if (frame < lastFrame) fail("frame " + word[0] + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
         lastFrame = frame;
         if (word.size() < 2) fail("missing event (touch or tap)");
@@ -62,8 +56,8 @@ std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string&
         double x = 0, y = 0;
         const std::string& xText = word[expected - 2];
         const std::string& yText = word[expected - 1];
-        if (!readNumber(xText, x) || !std::isfinite(x)) fail("x '" + xText + "' is not a number");
-        if (!readNumber(yText, y) || !std::isfinite(y)) fail("y '" + yText + "' is not a number");
+        if (!parseNumber(xText, x) || !std::isfinite(x)) fail("x '" + xText + "' is not a number");
+        if (!parseNumber(yText, y) || !std::isfinite(y)) fail("y '" + yText + "' is not a number");
 
         if (kind == "tap" || phase == Phase::began) {
             startX = x;

@@ -1,0 +1,98 @@
+#include "main/options.h"
+
+#include <set>
+
+#include "platform/headless/parse_number.h"
+
+namespace bw {
+namespace {
+
+bool readFrame(const std::string& text, std::int64_t& frame) {
+    return parseNumber(text, frame) && frame >= 0;
+}
+
+bool readDumpFrames(const std::string& text, std::set<std::int64_t>& frames) {
+    std::size_t begin = 0;
+    while (true) {
+        std::size_t comma = text.find(',', begin);
+        std::int64_t frame = 0;
+        if (!readFrame(text.substr(begin, comma - begin), frame)) return false;
+        frames.insert(frame);
+        if (comma == std::string::npos) return true;
+        begin = comma + 1;
+    }
+}
+
+bool readScreenshot(const std::string& text, HeadlessPlan::Screenshot& shot) {
+    std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    shot.file = text.substr(colon + 1);
+    return readFrame(text.substr(0, colon), shot.frame) && !shot.file.empty();
+}
+
+}  // namespace
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+    const std::set<std::string> valued = {"--scene", "--frames", "--seed", "--input", "--trace",
+                                          "--dump", "--screenshot", "--platform", "--assets"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (!valued.count(arg)) {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+        if (i + 1 == args.size()) {
+            error = arg + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        bool good = !value.empty();
+        if (arg == "--scene") {
+            o.scene = value;
+        } else if (arg == "--frames") {
+            std::int64_t frames = 0;
+            good = good && readFrame(value, frames);
+            o.frames = frames;
+        } else if (arg == "--seed") {
+            good = good && parseNumber(value, o.seed);
+        } else if (arg == "--input") {
+            o.record.inputFile = value;
+        } else if (arg == "--trace") {
+            o.record.traceFile = value;
+        } else if (arg == "--dump") {
+            good = good && readDumpFrames(value, o.record.dumpFrames);
+        } else if (arg == "--screenshot") {
+            HeadlessPlan::Screenshot shot;
+            good = good && readScreenshot(value, shot);
+            o.record.screenshots.push_back(shot);
+        } else if (arg == "--platform") {
+            o.platform = value;
+        } else if (arg == "--assets") {
+            o.assetDir = value;
+        }
+        if (!good) {
+            error = "bad value '" + value + "' for " + arg;
+            return false;
+        }
+    }
+
+    // Scripted input and recorded frames only make sense when nobody is watching the window.
+    const HeadlessPlan& r = o.record;
+    if (!o.headless && (!r.inputFile.empty() || !r.traceFile.empty() || !r.dumpFrames.empty() || !r.screenshots.empty())) {
+        error = "--input, --trace, --dump and --screenshot need --headless";
+        return false;
+    }
+    return true;
+}
+
+const char* usageText() {
+    return "usage: brimwood [--headless] [--scene NAME] [--frames N] [--seed N] [--input FILE]\n"
+           "                [--trace FILE|-] [--dump FRAME[,FRAME...]] [--screenshot FRAME:FILE.png]\n"
+           "                [--platform NAME] [--assets DIR]\n";
+}
+
+}  // namespace bw

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "probe_scene.h"
+
+namespace bw::test {
+namespace {
+
+// Runs the real program and keeps its exit status and what it printed.
+class CommandLine : public ScratchTest {
+protected:
+    int program(const std::string& args) {
+        const std::string command = std::string(BRIMWOOD_PROGRAM) + " " + args + " >" + file("out.txt") + " 2>" +
+                                    file("err.txt");
+        int status = std::system(command.c_str());
+        out = read("out.txt");
+        err = read("err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string out, err;
+};
+
+TEST_F(CommandLine, BadOptionsPrintTheUsageAndExitWith2) {
+    for (const char* args : {"--bogus", "--headless --frames many", "--headless --dump 1,x"}) {
+        EXPECT_EQ(program(args), 2) << args;
+        EXPECT_NE(err.find("usage: brimwood [--headless]"), std::string::npos) << args << "\n" << err;
+    }
+}
+
+TEST_F(CommandLine, BadInputLineNamesFileAndLineAndExitsWith2) {
+    const std::string script = write("moves.txt", "# warm-up\n1 tap 10 10\n2 tap ten 10\n");
+    EXPECT_EQ(program("--headless --scene probe --input " + script), 2);
+    EXPECT_EQ(err, "brimwood: " + script + ":3: x 'ten' is not a number\n");
+}
+
+TEST_F(CommandLine, UnknownSceneIsNamedAndExitsWith2) {
+    EXPECT_EQ(program("--headless --scene nowhere --frames 3"), 2);
+    EXPECT_EQ(err, "brimwood: no scene named \"nowhere\"\n");
+}
+
+// An empty asset folder: start-up has sent its three calls before the game's first image fails.
+TEST_F(CommandLine, MissingArtIsNamedAndExitsWith3) {
+    std::filesystem::create_directories(dir / "empty");
+    EXPECT_EQ(program("--headless --frames 30 --trace - --assets " + file("empty")), 3);
+    EXPECT_EQ(out.rfind("0 social.install ", 0), 0u) << out;
+    EXPECT_NE(out.find("0 social.request me/feed POST message=Hi,Im playing Brimwood\n0 scene.enter topuy33\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(err.find(".png"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace bw::test
