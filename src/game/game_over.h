@@ -29,4 +29,12 @@ namespace bw {
 void stepGameOverLetters();  // the SCORE letters slide in, the GAME OVER letters keep their columns
 void hideHeroAtGameOver();
 
+// Shows or hides the game under the game-over screen: pop-ups, what travels with the world,
+// the game world's layers and the HUD. The hearts and the heroine are not in it.
+void setGameVisible(bool visible);
+// A GAME OVER letter's first touch of the shelf sounds once and counts in lwas.
+void letterTouchDown(GameOver& over, const Obj& letter, const Sound& sound);
+// Takes the whole game-over screen away and empties its handles.
+void removeGameOverScreen(GameOver& over);
+
 }  // namespace bw

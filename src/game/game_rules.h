@@ -3,10 +3,31 @@
 // the reference's, and each is read at the one place where versions differ.
 namespace bw {
 
+// Which transitions show an interstitial advertisement.
+struct AdSites {
+    bool continueToTutorial = true;  // startTutorial, slot A
+    bool play = true;                // startGame, slot B
+    bool storyAgain = true;          // showStoryAgain, slot C
+    bool playAgain = true;           // playAgain, slot A
+    static AdSites none() { return {false, false, false, false}; }
+};
+
+// What a left swipe does while the first throw slot is busy.
+enum class SecondThrow {
+    whenSlotFree,  // throws into the second slot only while it is empty
+    displace,      // always throws into the second slot, orphaning the apple it held
+};
+
 struct GameRules {
-    double jumpRise = 135;          // the game heroine's jump
-    double tutorialJumpRise = 45;   // the tutorial heroine's jump
-    double tutorialStartY = 200;    // where the tutorial heroine is put when the tutorial starts
+    AdSites ads;
+    bool music = true;                  // menu and game music
+    SecondThrow secondThrow = SecondThrow::whenSlotFree;
+    bool leaderboardOnAndroid = false;  // asks for the leaderboard view while loading on Android
+    bool titleZoom = false;             // the title letters zoom in from 1 %
+    double jumpRise = 135;              // the game heroine's jump
+    double tutorialJumpRise = 45;       // the tutorial heroine's jump
+    double tutorialStartY = 200;        // where the tutorial heroine is put when the tutorial starts
+    bool tutorialPlatformLifts = true;  // a game platform puts the tutorial heroine back at y 200
 };
 
 }  // namespace bw

@@ -25,13 +25,6 @@ constexpr double kNormalSpeed = 1;
 constexpr int kBoostMs = 900;
 constexpr double kStepLift = 50;
 
-// Slot 0, else slot 1, else -1 when both are in flight.
-int freeThrowSlot(const Runner& r) {
-    if (!r.herattack[0]) return 0;
-    if (!r.herattack[1]) return 1;
-    return -1;
-}
-
 }  // namespace
 
 void Runner::report(StateFields& out) const {
@@ -168,16 +161,26 @@ void Topuy33::onSwipe(const TouchEvent& e) {
     Globals& s = g();
     Runner& r = s.runner;
     if (s.screens.wincon != 3 || !trackSwipe(r, e)) return;
-    if (leftSwipeDue(r) && r.attva >= 1 && s.hud.health >= 1) {
-        // With both slots in flight the touch's throw is spent all the same, at no cost.
-        const int slot = freeThrowSlot(r);
-        if (slot == 0)
-            throwIntoSlot(r, 0, collision(&Topuy33::onFirstThrownAppleHit), timer(&Topuy33::removeFirstThrownApple));
-        if (slot == 1)
-            throwIntoSlot(r, 1, collision(&Topuy33::onSecondThrownAppleHit), timer(&Topuy33::removeSecondThrownApple));
-        r.realcon = 1;
-    }
+    if (leftSwipeDue(r) && r.attva >= 1) throwApple();
     if (rightSwipeDue(r)) startSpeedBoost(r, timer(&Topuy33::endSpeedBoost));
+}
+
+void Topuy33::throwApple() {
+    Runner& r = g().runner;
+    const bool alive = g().hud.health >= 1;
+    if (!r.herattack[0]) {
+        if (!alive) return;
+        throwIntoSlot(r, 0, collision(&Topuy33::onFirstThrownAppleHit), timer(&Topuy33::removeFirstThrownApple));
+        r.realcon = 1;
+        return;
+    }
+    // The older rule throws over a second apple still in flight, which is left behind untracked.
+    const bool displace = rules_.secondThrow == SecondThrow::displace;
+    if (!alive && !displace) return;
+    if (alive && (displace || !r.herattack[1]))
+        throwIntoSlot(r, 1, collision(&Topuy33::onSecondThrownAppleHit), timer(&Topuy33::removeSecondThrownApple));
+    // With both slots in flight the touch's throw is spent all the same, at no cost.
+    r.realcon = 1;
 }
 
 void Topuy33::endSpeedBoost() { g().runner.mava = kNormalSpeed; }

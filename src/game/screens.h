@@ -2,7 +2,9 @@
 // Screen state, the title and story screens, the music channels and the hidden platforms.
 #include <array>
 #include <optional>
+#include <string>
 
+#include "game/sheets.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -10,7 +12,7 @@ namespace bw {
 struct Screens {
     double wincon = 0;
     Obj vfirb;
-    std::array<Obj, 13> titleLetters;
+    std::array<Obj, 13> titleLetters;  // row 1 left to right, then row 2
     Obj vfirbu, vfirbu1;
     Obj bgo1;
     std::array<Obj, 14> lint;
@@ -35,5 +37,30 @@ namespace bw {
 // Platforms out of view: 1000 below their remembered heights while no game is played.
 void lowerPlatforms();
 void raisePlatforms();
+
+// An interstitial advertisement of a slot: the client is initialised again before every show.
+enum class AdSlot { A, B, C };
+void showInterstitial(AdSlot slot);
+
+// The music switches. Each does nothing when the music was never loaded.
+void startMenuMusic(Music& m);      // load: the menu music loops for ever on sou1
+void startNewGameMusic(Music& m);   // menu paused, the game music from its beginning on sou2
+void resumeGameMusic(Music& m);     // menu paused, sou2 resumed
+void resumeMenuMusic(Music& m);     // sou2 paused, sou1 resumed
+
+// A button sprite that blinks with its sheet's only sequence and runs onTouch when touched.
+Obj makeBlinkingButton(const std::string& name, const SheetPtr& sheet, const SequencesPtr& blink, double x, double y,
+                       TouchListener onTouch);
+
+// The title: band, 13 letters, steps button and play button.
+void buildTitleScreen(Screens& sc, const Sheets& sheets, TouchListener onSteps, TouchListener onPlay);
+void removeTitleScreen(Screens& sc);
+// Makes whatever of the story is missing (at load and after a removal that is all of it) and
+// gives the 14 lines their colour. Returns true when the continue button had to be made.
+bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue);
+void removeStoryScreen(Screens& sc);
+
+// A new game's counters: score, lnos, icenos, attva 0, health 5, and the HUD texts show them.
+void resetGameCounters();
 
 }  // namespace bw

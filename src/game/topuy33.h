@@ -28,6 +28,7 @@ public:
     virtual void onHeroTap(const TouchEvent& e);
     virtual void resumeRunAnim();
     virtual void onSwipe(const TouchEvent& e);
+    virtual void throwApple();  // a left swipe's throw into the first or second slot
     virtual void endSpeedBoost();
     virtual void removeFirstThrownApple();
     virtual void removeSecondThrownApple();

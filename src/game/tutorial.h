@@ -1,7 +1,11 @@
 #pragma once
 // The tutorial's step machine: texts, blinking panel, next buttons, apples and end menu.
 #include <array>
+#include <string>
 
+#include "game/heroine.h"
+#include "game/sheets.h"
+#include "game/world.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -37,5 +41,39 @@ namespace bw {
 
 // The first tutorial text, "tap on 'Tansy' ...", centred 90 right of heroz at the given y.
 void makeFirstTutorialText(double y);
+
+// ---- the step machine, over a step record and the tutorial heroine ----
+
+// When each next button is due; each is shown once per pass.
+bool nextButton1Due(const TutorialSteps& t);
+bool nextButton2Due(const TutorialSteps& t);
+bool nextButton3Due(const TutorialSteps& t);
+// Makes a blinking next button into its handle and counts it as shown.
+void showNextButton(Obj& button, double& shown, const std::string& name, const SheetPtr& sheet, double x, double y,
+                    TouchListener onTouch);
+
+void openSpeedStep(TutorialSteps& t, const Runner& rz);          // speed texts, panel on the right
+void openCollectApplesStep(TutorialSteps& t, const Runner& rz);  // speed step gone, the apple text
+void dropApplePair(TutorialSteps& t, const Runner& rz);          // apple text gone, two apples fall
+void removeApplePair(TutorialSteps& t);
+void openAssumeApplesStep(TutorialSteps& t, Runner& rz);         // two apples held, the assumption text
+void openThrowStep(TutorialSteps& t, Runner& rz);                // throw texts, panel on the left
+void openTutorialMenu(TutorialSteps& t, const Sheets& sheets, TouchListener onPlay, TouchListener onStepsAgain,
+                      TouchListener onStoryAgain);
+void removeTutorialMenu(TutorialSteps& t);
+
+// A new pass from the jump step: the step flags and the apples held back to 0.
+void resetTutorialSteps(TutorialSteps& t, Runner& rz);
+// Everything of the tutorial back to its load values, for the way back to the title.
+void resetTutorialRun(TutorialSteps& t, Runner& rz);
+
+// Gestures of the tutorial heroine.
+void tutorialJump(TutorialSteps& t, Runner& rz, double rise, Timers::Callback resumeRun);
+// A left swipe with no apple in flight: throws one when she holds one (spending it only in the
+// throw step), and in any case spends the touch's throw. remover runs 1500 ms later.
+void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover);
+void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost);
+// An apple that touches her is caught: one more held. True when other was a tutorial apple.
+bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other);
 
 }  // namespace bw

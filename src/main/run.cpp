@@ -5,6 +5,7 @@
 #include "game/globals.h"
 #include "game/scenes.h"
 #include "main/startup.h"
+#include "versions/versions.h"
 #include "platform/engine.h"
 #include "platform/sdl/window.h"
 
@@ -37,6 +38,7 @@ int runBrimwood(const Options& options) {
         Engine engine(config);
         resetGlobals();
         registerGameScenes();
+        registerVersionScenes();
 
         if (options.headless) {
             HeadlessPlan plan = options.record;

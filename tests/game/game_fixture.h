@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/globals.h"
 #include "game/scenes.h"
@@ -67,6 +68,19 @@ protected:
         auto* scene = dynamic_cast<Topuy33*>(current());
         ASSERT_NE(scene, nullptr);
         scene->startGame(TouchEvent{});
+    }
+
+    // Where the trace stands now, for effectsSince.
+    std::size_t traceMark() const { return run->trace.lines().size(); }
+    // The advertising and audio lines of the trace written since mark, without their frame numbers.
+    std::vector<std::string> effectsSince(std::size_t mark) const {
+        std::vector<std::string> out;
+        const std::vector<std::string>& lines = run->trace.lines();
+        for (std::size_t i = mark; i < lines.size(); ++i) {
+            const std::string line = lines[i].substr(lines[i].find(' ') + 1);
+            if (line.rfind("ads.", 0) == 0 || line.rfind("audio.", 0) == 0) out.push_back(line);
+        }
+        return out;
     }
 
     Scene* current() { return run->scenes.scene(run->scenes.current()); }

@@ -1,0 +1,213 @@
+#include "game/game_over.h"
+
+#include "game/globals.h"
+#include "game/names.h"
+#include "game/topuy33.h"
+
+namespace bw {
+namespace {
+
+struct Letter {
+    const char* handle;
+    const char* file;
+    double x, y;  // start; x is also the column it is held in
+};
+constexpr Letter kGameOverLetters[8] = {
+    {"g", "g.png", 70, 0},       {"a", "a.png", 115, -40},  {"m", "m.png", 160, -90},   {"e", "e.png", 205, -150},
+    {"o", "o.png", 280, -220},   {"v", "v.png", 325, -280}, {"e1", "e.png", 370, -370}, {"r", "r.png", 415, -470},
+};
+
+struct ScoreLetter {
+    const char* handle;
+    const char* file;
+    double startX, stopX;
+};
+constexpr ScoreLetter kScoreLetters[5] = {
+    {"sa", "sa.png", -940, 110}, {"ca", "ca.png", -906, 144}, {"oa", "oa.png", -872, 178},
+    {"ra", "ra.png", -838, 212}, {"ea", "ea.png", -804, 246},
+};
+constexpr double kScoreLettersY = 130;
+constexpr double kScoreLetterStep = 7;
+constexpr double kLettersHeldY = 46;  // standing on the shelf
+constexpr int kAllLettersDown = 8;
+
+struct Mountain {
+    int number;  // lsm3 is made first
+    const char* file;
+    double x;
+};
+constexpr Mountain kMountains[4] = {{3, "mount7.png", 350}, {4, "mount1.png", 450}, {2, "mount4.png", 180}, {1, "mount3.png", 50}};
+constexpr double kMountainsY = 270;
+
+constexpr double kTileStep = 176;
+constexpr double kSegmentStep = 189;
+
+}  // namespace
+
+void GameOver::report(StateFields& out) const {
+    bw::report(out, "svar", svar);
+    bw::report(out, "lwas", lwas);
+    for (std::size_t k = 0; k < soc.size(); ++k) bw::report(out, numberedName("soc", static_cast<int>(k) + 1), soc[k]);
+    bw::report(out, "lgx", lgx);
+    bw::report(out, "lgy", lgy);
+    bw::report(out, "lfx", lfx);
+    bw::report(out, "lfy", lfy);
+}
+
+// ---- frame duties ----
+
+void stepGameOverLetters() {
+    GameOver& over = g().over;
+    for (std::size_t k = 0; k < over.scoreLetters.size(); ++k) {
+        Obj& letter = over.scoreLetters[k];
+        if (letter && letter.x() < kScoreLetters[k].stopX) letter.setX(letter.x() + kScoreLetterStep);
+    }
+    for (std::size_t k = 0; k < over.letters.size(); ++k) {
+        Obj& letter = over.letters[k];
+        if (!letter) continue;
+        turnUpright(letter);
+        if (over.lwas >= kAllLettersDown) letter.setY(kLettersHeldY);
+        letter.setX(kGameOverLetters[k].x);
+    }
+}
+
+void hideHeroAtGameOver() {
+    Globals& s = g();
+    if (s.hud.health <= 0) s.runner.hero.setVisible(false);
+}
+
+// ---- shared verbs ----
+
+void setGameVisible(bool visible) {
+    Globals& s = g();
+    Collectibles& items = s.items;
+    Monsters& monsters = s.monsters;
+    for (Obj* o : {&monsters.outext, &items.jusic, &items.just1, &s.shop.icindi, &s.shop.ictext1, &s.shop.ictext2})
+        o->setVisible(visible);
+    for (Obj& o : items.platform) o.setVisible(visible);
+    for (Obj& o : items.ice) o.setVisible(visible);
+    for (Obj& o : items.lolli) o.setVisible(visible);
+    for (Obj* o : {&monsters.monster, &monsters.monstergn, &monsters.mattack, &monsters.mgattack}) o->setVisible(visible);
+    for (Obj& o : s.runner.herattack) o.setVisible(visible);
+    for (Obj& o : items.wea) o.setVisible(visible);
+    s.shop.shop.setVisible(visible);
+    setWorldVisible(s.world, visible);
+    setHudVisible(visible);
+}
+
+void letterTouchDown(GameOver& over, const Obj& letter, const Sound& sound) {
+    for (std::size_t k = 0; k < over.letters.size(); ++k) {
+        if (letter != over.letters[k] || over.soc[k] != 0) continue;
+        audio().play(sound, 0);
+        over.lwas += 1;
+        over.soc[k] = 1;
+        return;
+    }
+}
+
+void removeGameOverScreen(GameOver& over) {
+    removeIfPresent(over.laback);
+    for (Obj& o : over.lsm) removeIfPresent(o);
+    removeIfPresent(over.suppo);
+    removeIfPresent(over.butb);
+    removeIfPresent(over.mmn);
+    for (Obj& o : over.letters) removeIfPresent(o);
+    for (Obj& o : over.scoreLetters) removeIfPresent(o);
+    removeIfPresent(over.lastext1);
+    removeIfPresent(over.scim);
+    removeIfPresent(over.sccol);
+    for (Obj& o : over.groul) removeIfPresent(o);
+    for (Obj& o : over.topli) removeIfPresent(o);
+}
+
+// ---- the scene's game over ----
+
+void Topuy33::applyGameOverRule() {
+    Globals& s = g();
+    const bool alive = s.hud.health >= 1;
+    setGameVisible(alive);
+    if (alive) {
+        s.runner.hero.setVisible(true);
+        return;
+    }
+    if (s.over.svar == 0) buildGameOverScreen();
+}
+
+void Topuy33::buildGameOverScreen() {
+    Globals& s = g();
+    GameOver& over = s.over;
+    over.lwas = 0;
+    over.laback = stage().newImage("laback", "background.png", 150, 230);
+    over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
+    over.suppo.setVisible(false);
+    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+    for (const Mountain& m : kMountains)
+        over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
+    over.soc.fill(0);
+
+    for (std::size_t k = 0; k < over.letters.size(); ++k) {
+        const Letter& l = kGameOverLetters[k];
+        over.letters[k] = stage().newImage(l.handle, l.file, l.x, l.y);
+        if (k == 0) resumeMenuMusic(s.music);
+    }
+    for (std::size_t k = 0; k < over.scoreLetters.size(); ++k) {
+        const ScoreLetter& l = kScoreLetters[k];
+        over.scoreLetters[k] = stage().newImage(l.handle, l.file, l.startX, kScoreLettersY);
+    }
+    over.scim = stage().newImage("scim", "chocolet.png", 325, 130);
+    over.sccol = stage().newImage("sccol", "chocolet.png", 357, 130);
+    over.lastext1 = stage().newText("lastext1", "", 338, 132, 21);
+    showCount(over.lastext1, s.hud.score);
+    // In the heroines' group: a hidden heroine up in the shelf's band never catches a letter.
+    for (Obj& letter : over.letters)
+        letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1});
+
+    // The floor stands at the same places on every game-over screen.
+    over.lgx = 40;
+    for (std::size_t k = 0; k < over.groul.size(); ++k) {
+        over.groul[k] = stage().newImage(tableName("groul", static_cast<int>(k) + 1), "lineg.png", over.lgx, over.lgy);
+        over.lgx += kTileStep;
+    }
+    over.lfx = 50;
+    for (std::size_t k = 0; k < over.topli.size(); ++k) {
+        Obj& segment = over.topli[k];
+        segment = stage().newImage(tableName("topli", static_cast<int>(k) + 1), "linetop.png", over.lfx, over.lfy);
+        segment.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+        over.lfx += kSegmentStep;
+    }
+
+    over.suppo.setCollisionListener(collision(&Topuy33::onGameOverLetterHitShelf));
+    over.butb = makeBlinkingButton("butb", s.sheets.sheet10, s.sheets.gameOverBlink, 143, 220, touch(&Topuy33::playAgain));
+    over.mmn = makeBlinkingButton("mmn", s.sheets.sheet11, s.sheets.gameOverBlink, 300, 220, touch(&Topuy33::goToMainMenu));
+    over.svar = 1;
+}
+
+void Topuy33::onGameOverLetterHitShelf(const CollisionEvent& e) {
+    if (e.phase == Phase::began) letterTouchDown(g().over, e.other, g().music.ls1);
+}
+
+void Topuy33::playAgain(const TouchEvent&) {
+    Globals& s = g();
+    if (rules_.ads.playAgain) showInterstitial(AdSlot::A);
+    resumeGameMusic(s.music);
+    resetGameCounters();
+    buildHeartRow();
+    removeGameOverScreen(s.over);
+    s.runner.hero.setY(56);
+    s.over.svar = 0;
+}
+
+void Topuy33::goToMainMenu(const TouchEvent&) {
+    Globals& s = g();
+    resumeMenuMusic(s.music);
+    resetGameCounters();
+    removeGameOverScreen(s.over);
+    s.runner.hero.setY(56);
+    s.over.svar = 0;
+    s.screens.wincon = 0;
+    buildTitle();
+    lowerPlatforms();
+    resetTutorialRun(s.steps, s.runnerz);
+}
+
+}  // namespace bw

@@ -1,0 +1,262 @@
+#include "game/screens.h"
+
+#include "game/globals.h"
+#include "game/names.h"
+#include "game/topuy33.h"
+#include "platform/settings.h"
+
+namespace bw {
+namespace {
+
+constexpr double kPlatformsDrop = 1000;
+
+struct TitleLetter {
+    const char* handle;
+    char letter;  // its image is the letter followed by "l.png"
+    double x, y;
+};
+constexpr TitleLetter kTitleLetters[13] = {
+    {"cl", 'c', 30, 70},   {"al", 'a', 78, 70},   {"nl", 'n', 126, 70},  {"dl", 'd', 174, 70},
+    {"yl", 'y', 222, 70},  {"ll", 'l', 285, 70},  {"al1", 'a', 333, 70}, {"nl1", 'n', 381, 70},
+    {"dl1", 'd', 429, 70}, {"sl", 's', 168, 120}, {"al2", 'a', 216, 120}, {"gl", 'g', 264, 120},
+    {"al3", 'a', 312, 120},
+};
+
+struct StoryLine {
+    const char* text;
+    double x;
+};
+constexpr StoryLine kStoryLines[14] = {
+    {"This is 'Tansy', a sweets lover.", 240},
+    {"Help her run through the land", 220},
+    {"and collect lollipops,ice creams", 235},
+    {"and the apples from the sky.", 235},
+    {"Throw apples at the monsters:", 235},
+    {"a purple one takes 2 apples,", 225},
+    {"a green one takes only 1.", 233},
+    {"Touching a monster costs 2 lives,", 232},
+    {"its attack costs 1 life.", 225},
+    {"Tansy has 5 lives to lose.", 228},
+    {"Carry the ice creams to the", 230},
+    {"ice-cream shop: 7 points each,", 225},
+    {"and nothing hurts her inside.", 225},
+    {"Go!", 35},
+};
+constexpr int kStoryTextSize = 21;
+constexpr Color kStoryColor{0, 0.6, 0};
+constexpr double kStoryLineStep = 20;
+
+void pauseChannel(const std::optional<double>& channel) {
+    if (channel) audio().pause(static_cast<int>(*channel));
+}
+void resumeChannel(const std::optional<double>& channel) {
+    if (channel) audio().resume(static_cast<int>(*channel));
+}
+
+}  // namespace
+
+void Screens::report(StateFields& out) const {
+    bw::report(out, "wincon", wincon);
+    for (std::size_t k = 0; k < prp.size(); ++k) bw::report(out, numberedName("prp", static_cast<int>(k) + 1), prp[k]);
+}
+
+void Music::report(StateFields& out) const {
+    bw::report(out, "sou1", sou1);
+    bw::report(out, "sou2", sou2);
+}
+
+// ---- platforms out of view ----
+
+void lowerPlatforms() {
+    Globals& s = g();
+    Screens& sc = s.screens;
+    if (sc.platformsLowered) return;
+    for (std::size_t k = 0; k < sc.prp.size(); ++k) {
+        Obj& platform = s.items.platform[k];
+        sc.prp[k] = platform.y();
+        platform.setY(*sc.prp[k] + kPlatformsDrop);
+    }
+    sc.platformsLowered = true;
+}
+
+void raisePlatforms() {
+    Globals& s = g();
+    Screens& sc = s.screens;
+    for (std::size_t k = 0; k < sc.prp.size(); ++k)
+        if (sc.prp[k]) s.items.platform[k].setY(*sc.prp[k]);
+    sc.platformsLowered = false;
+}
+
+// ---- advertisements and music ----
+
+void showInterstitial(AdSlot slot) {
+    const BuildSettings& settings = buildSettings();
+    const std::string& unit = slot == AdSlot::A ? settings.adUnitA : slot == AdSlot::B ? settings.adUnitB : settings.adUnitC;
+    engine().ads.init("admob", unit);
+    engine().ads.show("interstitial");
+}
+
+void startMenuMusic(Music& m) {
+    if (m.menusound) m.sou1 = audio().play(m.menusound, -1);
+}
+
+void startNewGameMusic(Music& m) {
+    if (!m.gamesound) return;
+    pauseChannel(m.sou1);
+    // The playback paused at the last game over stays paused for good.
+    m.sou2 = audio().play(m.gamesound, -1);
+}
+
+void resumeGameMusic(Music& m) {
+    if (!m.gamesound) return;
+    pauseChannel(m.sou1);
+    resumeChannel(m.sou2);
+}
+
+void resumeMenuMusic(Music& m) {
+    if (!m.menusound) return;
+    pauseChannel(m.sou2);
+    resumeChannel(m.sou1);
+}
+
+// ---- title and story ----
+
+Obj makeBlinkingButton(const std::string& name, const SheetPtr& sheet, const SequencesPtr& blink, double x, double y,
+                       TouchListener onTouch) {
+    Obj button = stage().newSprite(name, sheet, blink, x, y);
+    button.play();
+    button.setTouchListener(std::move(onTouch));
+    return button;
+}
+
+void buildTitleScreen(Screens& sc, const Sheets& sheets, TouchListener onSteps, TouchListener onPlay) {
+    sc.vfirb = stage().newImage("vfirb", "linio.png", 0, 80);
+    for (std::size_t k = 0; k < sc.titleLetters.size(); ++k) {
+        const TitleLetter& l = kTitleLetters[k];
+        sc.titleLetters[k] = stage().newImage(l.handle, std::string(1, l.letter) + "l.png", l.x, l.y);
+    }
+    sc.vfirbu = makeBlinkingButton("vfirbu", sheets.sheet21, sheets.buttonBlink, 240, 200, std::move(onSteps));
+    sc.vfirbu1 = makeBlinkingButton("vfirbu1", sheets.sheet16, sheets.buttonBlink, 240, 250, std::move(onPlay));
+}
+
+void removeTitleScreen(Screens& sc) {
+    for (Obj& letter : sc.titleLetters) removeIfPresent(letter);
+    removeIfPresent(sc.vfirbu);
+    removeIfPresent(sc.vfirbu1);
+    removeIfPresent(sc.vfirb);
+}
+
+bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue) {
+    if (!sc.bgo1) sc.bgo1 = stage().newImage("bgo1", "linio.png", 0, 80);
+    for (std::size_t k = 0; k < sc.lint.size(); ++k) {
+        Obj& line = sc.lint[k];
+        if (!line)
+            line = stage().newText(numberedName("lint", static_cast<int>(k) + 1), kStoryLines[k].text, kStoryLines[k].x,
+                                   kStoryLineStep * static_cast<double>(k + 1), kStoryTextSize);
+        line.setFill(kStoryColor);
+    }
+    if (sc.contre) return false;
+    sc.contre = makeBlinkingButton("contre", sheets.sps1, sheets.continueBlink, 400, 295, std::move(onContinue));
+    return true;
+}
+
+void removeStoryScreen(Screens& sc) {
+    removeIfPresent(sc.bgo1);
+    removeIfPresent(sc.contre);
+    for (Obj& line : sc.lint) removeIfPresent(line);
+}
+
+void resetGameCounters() {
+    Globals& s = g();
+    s.hud.score = 0;
+    s.hud.health = 5;
+    s.hud.lnos = 0;
+    s.hud.icenos = 0;
+    s.runner.attva = 0;
+    setHudTexts();
+}
+
+// ---- the scene's screens ----
+
+void Topuy33::loadSounds() {
+    Music& m = g().music;
+    m.ls1 = audio().load("socf.mp3");
+    if (!rules_.music) return;
+    m.menusound = audio().load("menusound.mp3");
+    m.gamesound = audio().load("gamesound.mp3");
+    startMenuMusic(m);
+}
+
+void Topuy33::buildStory() {
+    buildStoryScreen(g().screens, g().sheets, touch(&Topuy33::startTutorial));
+}
+
+void Topuy33::buildTitle() {
+    buildTitleScreen(g().screens, g().sheets, touch(&Topuy33::showStory), touch(&Topuy33::startGame));
+}
+
+void Topuy33::showStory(const TouchEvent&) {
+    Globals& s = g();
+    s.screens.wincon = 1;
+    removeTitleScreen(s.screens);
+    if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial))) {
+        TutorialSteps& t = s.steps;
+        t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
+        t.onecq1z = t.onecq2z = t.onecq3z = 0;
+    }
+}
+
+void Topuy33::startTutorial(const TouchEvent&) {
+    Globals& s = g();
+    if (rules_.ads.continueToTutorial) showInterstitial(AdSlot::A);
+    clearHeartRow();
+    s.screens.wincon = 2;
+    lowerPlatforms();
+    removeStoryScreen(s.screens);
+    if (!s.steps.fistepz) makeFirstTutorialText(60);
+    removeIfPresent(s.steps.nextd1z);
+    removeIfPresent(s.steps.nextd2z);
+    s.steps.stepvary1z = 0;
+    s.steps.onecq1z = 0;
+    s.runnerz.hero.setY(rules_.tutorialStartY);
+}
+
+void Topuy33::startGame(const TouchEvent&) {
+    Globals& s = g();
+    if (rules_.ads.play) showInterstitial(AdSlot::B);
+    startNewGameMusic(s.music);
+    removeIfPresent(s.steps.fistepz);
+    removeStoryScreen(s.screens);
+    s.runnerz.hero.setY(700);
+    clearHeartRow();
+    removeTitleScreen(s.screens);
+    raisePlatforms();
+    s.runner.hero.setY(156);
+    removeTutorialMenu(s.steps);
+    s.steps.ovalcz = 1;
+    removeIfPresent(s.runnerz.herattack[0]);
+    s.runnerz.hero.setVisible(false);
+    setWorldVisible(s.worldz, false);
+    s.screens.wincon = 3;
+    resetGameCounters();
+    buildHeartRow();
+    s.over.svar = 0;
+}
+
+void Topuy33::restartTutorialSteps(const TouchEvent&) {
+    Globals& s = g();
+    removeTutorialMenu(s.steps);
+    resetTutorialSteps(s.steps, s.runnerz);
+    if (!s.steps.fistepz) makeFirstTutorialText(60);
+}
+
+void Topuy33::showStoryAgain(const TouchEvent&) {
+    Globals& s = g();
+    if (rules_.ads.storyAgain) showInterstitial(AdSlot::C);
+    s.screens.wincon = 1;
+    removeTutorialMenu(s.steps);
+    resetTutorialSteps(s.steps, s.runnerz);
+    buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial));
+}
+
+}  // namespace bw

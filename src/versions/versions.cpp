@@ -1,0 +1,17 @@
+#include "versions/versions.h"
+
+#include "game/topuy33.h"
+
+namespace bw {
+
+void registerVersion(const std::string& name, const GameRules& rules) {
+    SceneManager::registerScene(name, [name, rules] { return std::make_unique<Topuy33>(name, rules); });
+}
+
+void registerVersionScenes() {
+    registerLeaderboardVersions();
+    registerLateVersions();
+    registerTitleVersions();
+}
+
+}  // namespace bw

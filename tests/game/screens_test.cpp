@@ -1,0 +1,226 @@
+#include "game/screens.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "platform/settings.h"
+
+namespace bw::test {
+namespace {
+
+using Effects = std::vector<std::string>;
+
+std::string adLines(const std::string& unit) { return "ads.init admob " + unit; }
+const std::string kShow = "ads.show interstitial";
+
+class ScreensTest : public GameFixture {
+protected:
+    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
+
+    // Each way there goes through the buttons as a player would touch them.
+    void toStory() {
+        tap(240, 200);  // steps
+        frames(1);
+    }
+    void toTutorial() {
+        toStory();
+        tap(400, 295);  // continue
+        frames(1);
+    }
+    void toEndMenu() {
+        toTutorial();
+        scene().showTutorialMenu(TouchEvent{});  // the pass itself is the tutorial's tests'
+        frames(1);
+    }
+    void toGame() {
+        tap(240, 250);  // play
+        frames(1);
+    }
+    void toGameOver() {
+        toGame();
+        frames(3);
+        s().hud.health = 0;
+        frames(1);
+    }
+    int count(const std::string& name) {
+        int n = 0;
+        for (std::uint32_t id : run->stage.order()) n += run->stage.at(id).name == name;
+        return n;
+    }
+};
+
+TEST_F(ScreensTest, LoadEndsOnTheTitleWithTheMenuMusic) {
+    enter();
+    EXPECT_EQ(s().screens.wincon, 0);
+    EXPECT_EQ(effectsSince(0), (Effects{"audio.load socf.mp3", "audio.load menusound.mp3", "audio.load gamesound.mp3",
+                                        "audio.play menusound.mp3 1 -1"}));
+    EXPECT_TRUE(s().screens.vfirbu1 && s().screens.contre && s().steps.fistepz);
+    // The platforms wait out of view, 1000 below the heights drawn at load.
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(s().screens.prp[k]);
+        EXPECT_EQ(s().items.platform[k].y(), s().items.plapo[k] + 1000);
+        EXPECT_EQ(*s().screens.prp[k], s().items.plapo[k]);
+    }
+}
+
+// One case per screen change: the state it leads to, and the advertising and music it makes.
+TEST_F(ScreensTest, EveryTransitionMakesItsAdvertisementAndMusicAndNothingElse) {
+    const BuildSettings& ads = buildSettings();
+    struct Case {
+        const char* name;
+        std::function<void()> reach;  // to the screen the trigger acts on
+        std::function<void()> trigger;
+        double wincon;
+        double health;  // 0: the game-over screen
+        Effects effects;
+    };
+    auto tapAt = [this](double x, double y) {
+        return [this, x, y] {
+            tap(x, y);
+            frames(1);
+        };
+    };
+    auto health0 = [this] {
+        s().hud.health = 0;
+        frames(1);
+    };
+    const Effects newGameMusic{"audio.pause 1", "audio.play gamesound.mp3 2 -1"};
+    const std::vector<Case> cases{
+        {"title steps", [] {}, tapAt(240, 200), 1, 5, {}},
+        {"title play", [] {}, tapAt(240, 250), 3, 5,
+         {adLines(ads.adUnitB), kShow, newGameMusic[0], newGameMusic[1]}},
+        {"story continue", [this] { toStory(); }, tapAt(400, 295), 2, 5, {adLines(ads.adUnitA), kShow}},
+        {"end menu play", [this] { toEndMenu(); }, tapAt(250, 58), 3, 5,
+         {adLines(ads.adUnitB), kShow, newGameMusic[0], newGameMusic[1]}},
+        {"end menu steps again", [this] { toEndMenu(); }, tapAt(250, 150), 2, 5, {}},
+        {"end menu story", [this] { toEndMenu(); }, tapAt(300, 260), 1, 5, {adLines(ads.adUnitC), kShow}},
+        {"game over", [this] { toGame(); }, health0, 3, 0, {"audio.pause 2", "audio.resume 1"}},
+        {"play again", [this] { toGameOver(); }, tapAt(143, 220), 3, 5,
+         {adLines(ads.adUnitA), kShow, "audio.pause 1", "audio.resume 2"}},
+        {"main menu", [this] { toGameOver(); }, tapAt(300, 220), 0, 5, {"audio.pause 2", "audio.resume 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter();
+        c.reach();
+        const std::size_t mark = traceMark();
+        c.trigger();
+        EXPECT_EQ(s().screens.wincon, c.wincon);
+        EXPECT_EQ(s().hud.health, c.health);
+        EXPECT_EQ(effectsSince(mark), c.effects);
+    }
+}
+
+TEST_F(ScreensTest, PlayRightAfterLoadStartsAFreshGame) {
+    enter();
+    s().hud.score = 12;
+    s().runner.attva = 2;
+    toGame();
+    Globals& st = s();
+    EXPECT_FALSE(st.steps.fistepz || st.screens.bgo1 || st.screens.contre || st.screens.vfirb || st.screens.vfirbu);
+    for (const Obj& line : st.screens.lint) EXPECT_FALSE(line);
+    for (const Obj& letter : st.screens.titleLetters) EXPECT_FALSE(letter);
+    EXPECT_FALSE(st.runnerz.hero.visible());
+    EXPECT_FALSE(st.worldz.bac[0].visible());
+    EXPECT_FALSE(st.worldz.lta[9].visible());
+    EXPECT_EQ(st.steps.ovalcz, 1);
+    for (int k = 0; k < 5; ++k) {
+        ASSERT_TRUE(st.hud.hearti[k]);
+        EXPECT_EQ(st.hud.hearti[k].x(), 375 + 23 * k);
+        EXPECT_TRUE(st.hud.hearti[k].visible());
+    }
+    EXPECT_EQ(st.hud.score, 0);
+    EXPECT_EQ(st.runner.attva, 0);
+    EXPECT_EQ(st.hud.scorev.text(), "0");
+    EXPECT_EQ(st.hud.weapt.text(), "0");
+    // Back at the heights drawn at load.
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(st.items.platform[k].y(), st.items.plapo[k], 0.01);
+}
+
+TEST_F(ScreensTest, TheTutorialKeepsThePlatformsAtTheHeightsOfTheFirstLowering) {
+    enter();
+    const auto heights = s().items.plapo;
+    toTutorial();
+    EXPECT_NEAR(s().runnerz.hero.y(), 200, 1);  // one physics step after the handler
+    EXPECT_EQ(s().steps.fistepz.y(), 36);  // the one made at load is kept
+    scene().showTutorialMenu(TouchEvent{});
+    tap(300, 260);  // story again
+    frames(1);
+    tap(400, 295);  // continue: a second lowering changes nothing
+    frames(1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(*s().screens.prp[k], heights[k]);
+    scene().showTutorialMenu(TouchEvent{});
+    tap(250, 58);  // play
+    frames(1);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(s().items.platform[k].y(), heights[k], 0.01);
+}
+
+TEST_F(ScreensTest, AfterTheMainMenuTheStoryIsBuiltAgainWithTheStepFlagsCleared) {
+    enter();
+    toGameOver();
+    tap(300, 220);  // main menu
+    frames(1);
+    EXPECT_EQ(count("vfirbu"), 1);
+    s().steps.stepvary2z = 1;
+    s().steps.onecq3z = 1;
+    toStory();
+    EXPECT_EQ(s().screens.wincon, 1);
+    EXPECT_EQ(count("contre"), 1);
+    EXPECT_EQ(count("lint14"), 1);
+    EXPECT_EQ(s().screens.lint[0].text(), "This is 'Tansy', a sweets lover.");
+    EXPECT_EQ(s().steps.stepvary2z, 0);
+    EXPECT_EQ(s().steps.onecq3z, 0);
+    // Nothing of a world stands behind it.
+    EXPECT_FALSE(s().world.bac[0].visible());
+    EXPECT_FALSE(s().worldz.bac[0].visible());
+
+    // The first story visit finds its story complete and leaves the flags alone.
+    enter();
+    s().steps.stepvary2z = 1;
+    toStory();
+    EXPECT_EQ(count("contre"), 1);
+    EXPECT_EQ(s().steps.stepvary2z, 1);
+}
+
+TEST_F(ScreensTest, MainMenuThenPlayStartsTheGameMusicAnewWithNewHearts) {
+    enter();
+    toGameOver();
+    const Obj oldHeart = s().hud.hearti[0];
+    tap(300, 220);  // main menu
+    frames(1);
+    const std::size_t mark = traceMark();
+    toGame();
+    const Effects effects = effectsSince(mark);
+    ASSERT_EQ(effects.size(), 4u);
+    EXPECT_EQ(effects[2], "audio.pause 1");
+    EXPECT_EQ(effects[3].rfind("audio.play gamesound.mp3 ", 0), 0u);
+    EXPECT_NE(effects[3], "audio.play gamesound.mp3 2 -1");  // the old playback stays paused on 2
+    EXPECT_FALSE(oldHeart);
+    for (const Obj& heart : s().hud.hearti) EXPECT_TRUE(heart && heart.visible());
+}
+
+// The story lies under the title from load on, and no button keeps a touch to itself.
+TEST_F(ScreensTest, TouchesReachButtonsUnderOtherScreens) {
+    enter();
+    tap(400, 295);  // over the title, on the continue button beneath it
+    frames(1);
+    EXPECT_EQ(s().screens.wincon, 2);
+    EXPECT_TRUE(s().screens.vfirbu1);  // the title is still up, its buttons still listening
+    tap(240, 250);
+    frames(1);
+    EXPECT_EQ(s().screens.wincon, 3);
+
+    // A tap on the main-menu button where it overlaps the steps button: its end reaches the
+    // steps button that the main menu has just made beneath it.
+    enter();
+    toGameOver();
+    tap(260, 210);
+    frames(1);
+    EXPECT_EQ(s().screens.wincon, 1);
+    EXPECT_TRUE(s().screens.contre);
+}
+
+}  // namespace
+}  // namespace bw::test
