@@ -24,7 +24,6 @@ struct GameRules {
     SecondThrow secondThrow = SecondThrow::whenSlotFree;
     bool leaderboardOnAndroid = false;  // asks for the leaderboard view while loading on Android
     bool titleZoom = false;             // the title letters zoom in from 1 %
-    double jumpRise = 135;              // the game heroine's jump
     double tutorialJumpRise = 45;       // the tutorial heroine's jump
     double tutorialStartY = 200;        // where the tutorial heroine is put when the tutorial starts
     bool tutorialPlatformLifts = true;  // a game platform puts the tutorial heroine back at y 200

@@ -9,6 +9,7 @@
 namespace bw {
 namespace {
 
+constexpr double kJumpRise = 135;
 constexpr double kCeilingY = 50;
 constexpr int kRunAgainMs = 780;
 // A touch counts as left of her below x - 1 and as right of her above x + 46.
@@ -152,7 +153,7 @@ void Topuy33::buildHero() {
 
 void Topuy33::onHeroTap(const TouchEvent&) {
     Globals& s = g();
-    if (s.screens.wincon == 3 && s.runner.jcon1 == 1) jump(s.runner, rules_.jumpRise, timer(&Topuy33::resumeRunAnim));
+    if (s.screens.wincon == 3 && s.runner.jcon1 == 1) jump(s.runner, kJumpRise, timer(&Topuy33::resumeRunAnim));
 }
 
 void Topuy33::resumeRunAnim() { runAgain(g().runner); }

@@ -58,6 +58,7 @@ void resumeChannel(const std::optional<double>& channel) {
 void Screens::report(StateFields& out) const {
     bw::report(out, "wincon", wincon);
     for (std::size_t k = 0; k < prp.size(); ++k) bw::report(out, numberedName("prp", static_cast<int>(k) + 1), prp[k]);
+    bw::report(out, "f1var", f1var);
 }
 
 void Music::report(StateFields& out) const {
@@ -103,7 +104,9 @@ void startMenuMusic(Music& m) {
 void startNewGameMusic(Music& m) {
     if (!m.gamesound) return;
     pauseChannel(m.sou1);
-    // The playback paused at the last game over stays paused for good.
+    // The playback paused at the last game over is ended, so that games after the main menu
+    // don't use up the channels.
+    if (m.sou2) audio().stop(static_cast<int>(*m.sou2));
     m.sou2 = audio().play(m.gamesound, -1);
 }
 
@@ -137,6 +140,19 @@ void buildTitleScreen(Screens& sc, const Sheets& sheets, TouchListener onSteps, 
     }
     sc.vfirbu = makeBlinkingButton("vfirbu", sheets.sheet21, sheets.buttonBlink, 240, 200, std::move(onSteps));
     sc.vfirbu1 = makeBlinkingButton("vfirbu1", sheets.sheet16, sheets.buttonBlink, 240, 250, std::move(onPlay));
+}
+
+void startTitleZoom(Screens& sc) {
+    sc.f1var = 0.01;
+    for (Obj& letter : sc.titleLetters) letter.scale(*sc.f1var, *sc.f1var);
+}
+
+void zoomTitle(Screens& sc) {
+    if (!sc.titleLetters[0] || !sc.f1var) return;  // the letters come and go together
+    double& size = *sc.f1var;
+    if (size < 1) size += 0.1;
+    // Sets the size: relative scaling by the new size over the one each letter has.
+    for (Obj& letter : sc.titleLetters) letter.scale(size / letter.xScale(), size / letter.yScale());
 }
 
 void removeTitleScreen(Screens& sc) {
@@ -193,6 +209,7 @@ void Topuy33::buildStory() {
 
 void Topuy33::buildTitle() {
     buildTitleScreen(g().screens, g().sheets, touch(&Topuy33::showStory), touch(&Topuy33::startGame));
+    if (rules_.titleZoom) startTitleZoom(g().screens);
 }
 
 void Topuy33::showStory(const TouchEvent&) {

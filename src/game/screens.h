@@ -19,6 +19,7 @@ struct Screens {
     Obj contre;
     std::array<std::optional<double>, 3> prp;
     bool platformsLowered = false;
+    std::optional<double> f1var;  // size of the zooming title letters, where the title zooms
 
     void report(StateFields& out) const;
 };
@@ -37,6 +38,10 @@ namespace bw {
 // Platforms out of view: 1000 below their remembered heights while no game is played.
 void lowerPlatforms();
 void raisePlatforms();
+
+// The zooming title: the letters start at 1 % of their size and grow by 0.1 a frame.
+void startTitleZoom(Screens& sc);
+void zoomTitle(Screens& sc);
 
 // An interstitial advertisement of a slot: the client is initialised again before every show.
 enum class AdSlot { A, B, C };

@@ -57,6 +57,7 @@ void Topuy33::startLoadTimers() {
 
 void Topuy33::gameLoop() {
     Globals& s = g();
+    if (rules_.titleZoom) zoomTitle(s.screens);
     s.runner.hero.setX(kHeroColumn);
     s.runnerz.hero.setX(kHeroColumn);
     if (s.screens.wincon == 2)

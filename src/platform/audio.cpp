@@ -82,6 +82,13 @@ void Audio::resume(int channel) {
     trace_.write("audio.resume", std::to_string(channel));
 }
 
+void Audio::stop(int channel) {
+    if (!valid(channel)) return;
+    channels_[channel] = Channel{};
+    if (backend_) backend_->stop(channel);
+    trace_.write("audio.stop", std::to_string(channel));
+}
+
 void Audio::clear() {
     for (Channel& c : channels_) c = Channel{};
 }

@@ -20,6 +20,7 @@ public:
     virtual void play(int channel, const std::string& path, int loops) = 0;
     virtual void pause(int channel) = 0;
     virtual void resume(int channel) = 0;
+    virtual void stop(int channel) = 0;
 };
 
 struct Sound {
@@ -45,6 +46,8 @@ public:
     int play(const Sound& sound, int loops);
     void pause(int channel);
     void resume(int channel);
+    // Ends the channel's sound and frees the channel.
+    void stop(int channel);
 
     void clear();
 

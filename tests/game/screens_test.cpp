@@ -193,10 +193,9 @@ TEST_F(ScreensTest, MainMenuThenPlayStartsTheGameMusicAnewWithNewHearts) {
     const std::size_t mark = traceMark();
     toGame();
     const Effects effects = effectsSince(mark);
-    ASSERT_EQ(effects.size(), 4u);
-    EXPECT_EQ(effects[2], "audio.pause 1");
-    EXPECT_EQ(effects[3].rfind("audio.play gamesound.mp3 ", 0), 0u);
-    EXPECT_NE(effects[3], "audio.play gamesound.mp3 2 -1");  // the old playback stays paused on 2
+    // The playback paused at the game over is ended; a new one starts from the beginning.
+    EXPECT_EQ(effects, (Effects{"ads.init admob " + buildSettings().adUnitB, "ads.show interstitial", "audio.pause 1",
+                                "audio.stop 2", "audio.play gamesound.mp3 2 -1"}));
     EXPECT_FALSE(oldHeart);
     for (const Obj& heart : s().hud.hearti) EXPECT_TRUE(heart && heart.visible());
 }

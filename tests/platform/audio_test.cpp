@@ -22,6 +22,7 @@ public:
     }
     void pause(int channel) override { calls.push_back("pause " + std::to_string(channel)); }
     void resume(int channel) override { calls.push_back("resume " + std::to_string(channel)); }
+    void stop(int channel) override { calls.push_back("stop " + std::to_string(channel)); }
 };
 
 using test::EngineTest;
@@ -57,6 +58,9 @@ TEST_F(EngineTest, EveryChannelBusyPlaysNothing) {
     const Sound loop = run->audio.load("loop.mp3");
     for (int channel = 1; channel <= Audio::kChannels; ++channel) EXPECT_EQ(run->audio.play(loop, -1), channel);
     EXPECT_EQ(run->audio.play(loop, -1), 0);
+    run->audio.stop(5);  // a stopped channel is free again
+    EXPECT_EQ(run->audio.play(loop, -1), 5);
+    EXPECT_EQ(mixer.calls[mixer.calls.size() - 2], "stop 5");
 }
 
 // Without a backend the mixer decodes the file only to learn its length.

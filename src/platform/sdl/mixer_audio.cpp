@@ -60,4 +60,6 @@ void MixerAudio::pause(int channel) { Mix_Pause(mixerChannel(channel)); }
 
 void MixerAudio::resume(int channel) { Mix_Resume(mixerChannel(channel)); }
 
+void MixerAudio::stop(int channel) { Mix_HaltChannel(mixerChannel(channel)); }
+
 }  // namespace bw

@@ -21,6 +21,7 @@ public:
     void play(int channel, const std::string& path, int loops) override;
     void pause(int channel) override;
     void resume(int channel) override;
+    void stop(int channel) override;
 
 private:
     Mix_Chunk* chunk(const std::string& path);
