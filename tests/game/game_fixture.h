@@ -10,16 +10,19 @@
 #include "game/scenes.h"
 #include "game/topuy33.h"
 #include "platform/engine.h"
+#include "versions/versions.h"
 
 namespace bw::test {
 
 class GameFixture : public ::testing::Test {
 protected:
     // Starts a fresh run and enters the scene (its load runs at once, as frame 0).
-    void enter(const std::string& scene = "topuy33", std::uint64_t seed = 1) {
+    void enter(const std::string& scene = "topuy33", std::uint64_t seed = 1, const std::string& platform = "") {
         registerGameScenes();
+        registerVersionScenes();
         RunConfig config;
         config.seed = seed;
+        config.platformName = platform;
         config.assetDir = BRIMWOOD_TEST_ASSETS;
         run = std::make_unique<Engine>(config);
         resetGlobals();
@@ -68,6 +71,40 @@ protected:
         auto* scene = dynamic_cast<Topuy33*>(current());
         ASSERT_NE(scene, nullptr);
         scene->startGame(TouchEvent{});
+    }
+
+    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
+
+    // Each way there goes through the buttons as a player would touch them.
+    void toStory() {
+        tap(240, 200);  // steps
+        frames(1);
+    }
+    void toTutorial() {
+        toStory();
+        tap(400, 295);  // continue
+        frames(1);
+    }
+    void toEndMenu() {
+        toTutorial();
+        scene().showTutorialMenu(TouchEvent{});  // the pass itself is the tutorial's tests'
+        frames(1);
+    }
+    void toGame() {
+        tap(240, 250);  // play
+        frames(1);
+    }
+    void toGameOver() {
+        toGame();
+        frames(3);
+        s().hud.health = 0;
+        frames(1);
+    }
+    // Objects on the stage made under this name.
+    int count(const std::string& name) {
+        int n = 0;
+        for (std::uint32_t id : run->stage.order()) n += run->stage.at(id).name == name;
+        return n;
     }
 
     // Where the trace stands now, for effectsSince.

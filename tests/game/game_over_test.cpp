@@ -29,11 +29,6 @@ protected:
         s().hud.health = health;
         frames(1);
     }
-    int count(const std::string& name) {
-        int n = 0;
-        for (std::uint32_t id : run->stage.order()) n += run->stage.at(id).name == name;
-        return n;
-    }
     int letterSounds(std::size_t mark) {
         int n = 0;
         for (const std::string& line : effectsSince(mark)) n += line.rfind("audio.play socf.mp3 ", 0) == 0;

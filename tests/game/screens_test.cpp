@@ -15,41 +15,7 @@ using Effects = std::vector<std::string>;
 std::string adLines(const std::string& unit) { return "ads.init admob " + unit; }
 const std::string kShow = "ads.show interstitial";
 
-class ScreensTest : public GameFixture {
-protected:
-    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
-
-    // Each way there goes through the buttons as a player would touch them.
-    void toStory() {
-        tap(240, 200);  // steps
-        frames(1);
-    }
-    void toTutorial() {
-        toStory();
-        tap(400, 295);  // continue
-        frames(1);
-    }
-    void toEndMenu() {
-        toTutorial();
-        scene().showTutorialMenu(TouchEvent{});  // the pass itself is the tutorial's tests'
-        frames(1);
-    }
-    void toGame() {
-        tap(240, 250);  // play
-        frames(1);
-    }
-    void toGameOver() {
-        toGame();
-        frames(3);
-        s().hud.health = 0;
-        frames(1);
-    }
-    int count(const std::string& name) {
-        int n = 0;
-        for (std::uint32_t id : run->stage.order()) n += run->stage.at(id).name == name;
-        return n;
-    }
-};
+using ScreensTest = GameFixture;
 
 TEST_F(ScreensTest, LoadEndsOnTheTitleWithTheMenuMusic) {
     enter();
