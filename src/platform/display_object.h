@@ -58,8 +58,9 @@ struct DisplayObject {
     Thirds pausedElapsed = 0;   // elapsed time kept while not playing
 
     b2Body* body = nullptr;
-    TouchListener onTouch;
-    CollisionListener onCollision;
+    // Shared, so that a call keeps its listener alive when the handler removes its own object.
+    std::shared_ptr<const TouchListener> onTouch;
+    std::shared_ptr<const CollisionListener> onCollision;
 };
 
 }  // namespace bw

@@ -38,8 +38,8 @@ void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
     for (const Obj& handle : objects) {
         DisplayObject* o = handle.get();
         if (!o || !o->visible || !o->onTouch) continue;  // removed or hidden by an earlier receiver
-        TouchListener listener = o->onTouch;              // it may remove its own object
-        listener(event);
+        const auto listener = o->onTouch;                 // it may remove its own object
+        (*listener)(event);
     }
     for (std::size_t i = 0; i < screenListeners && i < screenTouch_.size(); ++i) {
         TouchListener listener = screenTouch_[i];
@@ -50,8 +50,7 @@ void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
 void Input::runFrameListeners() {
     const std::size_t count = frame_.size();  // one added now starts next frame
     for (std::size_t i = 0; i < count && i < frame_.size(); ++i) {
-        FrameListener listener = frame_[i];
-        listener();
+        frame_[i]();  // a deque keeps the listener in place while others are added
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Touch delivery and per-frame listeners.
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
 private:
     std::vector<TouchEvent> queued_;
     std::vector<TouchListener> screenTouch_;
-    std::vector<FrameListener> frame_;
+    std::deque<FrameListener> frame_;
 };
 
 }  // namespace bw

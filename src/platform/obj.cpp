@@ -200,11 +200,11 @@ void Obj::setVelocity(double vx, double vy) {
 }
 
 void Obj::setTouchListener(TouchListener fn) {
-    if (DisplayObject* o = get()) o->onTouch = std::move(fn);
+    if (DisplayObject* o = get()) o->onTouch = std::make_shared<const TouchListener>(std::move(fn));
 }
 
 void Obj::setCollisionListener(CollisionListener fn) {
-    if (DisplayObject* o = get()) o->onCollision = std::move(fn);
+    if (DisplayObject* o = get()) o->onCollision = std::make_shared<const CollisionListener>(std::move(fn));
 }
 
 void Obj::remove() {

@@ -106,16 +106,17 @@ void Physics::step(Stage& stage) {
     }
 
     // Handlers may remove objects (and so end more contacts): work on this step's list only.
-    std::vector<PendingContact> contacts;
-    contacts.swap(pending_);
-    for (const PendingContact& c : contacts) {
+    // Both lists keep their capacity, so a steady frame allocates nothing.
+    delivering_.clear();
+    delivering_.swap(pending_);
+    for (const PendingContact& c : delivering_) {
         const auto deliver = [&](std::uint32_t selfId, std::uint32_t selfGen, std::uint32_t otherId,
                                  std::uint32_t otherGen) {
             DisplayObject* self = stage.get(selfId, selfGen);
             DisplayObject* other = stage.get(otherId, otherGen);
             if (!self || !other || !self->onCollision) return;
-            CollisionListener listener = self->onCollision;  // the handler may remove its own object
-            listener({c.phase, stage.handleOf(selfId), stage.handleOf(otherId)});
+            const auto listener = self->onCollision;  // the handler may remove its own object
+            (*listener)({c.phase, stage.handleOf(selfId), stage.handleOf(otherId)});
         };
         deliver(c.a, c.genA, c.b, c.genB);
         deliver(c.b, c.genB, c.a, c.genA);

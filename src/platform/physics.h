@@ -52,6 +52,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactCollector> collector_;
     std::vector<PendingContact> pending_;
+    std::vector<PendingContact> delivering_;
     bool started_ = false;
     bool destroying_ = false;  // contacts ended by DestroyBody are not events
 };

@@ -10,7 +10,7 @@ void Timers::after(int ms, int count, Callback fn) {
     Thirds period = thirdsOfMs(std::max(ms, 0));
     // A zero delay repeating for ever would never let the pass end.
     if (period == 0 && count <= 0) period = thirdsOfMs(1);
-    timers_.push_back({clock_.now(), period, std::max(count, 0), 0, nextSeq_++, std::move(fn)});
+    timers_.push_back({clock_.now(), period, std::max(count, 0), 0, nextSeq_++, std::make_shared<const Callback>(std::move(fn))});
 }
 
 void Timers::fireDue() {
@@ -30,10 +30,10 @@ void Timers::fireDue() {
 
         Timer& timer = timers_[next];
         ++timer.runsDone;
-        Callback fn = timer.fn;  // the vector may grow or shrink while it runs
+        const auto fn = timer.fn;  // the vector may grow or shrink while it runs
         if (timer.remaining > 0 && --timer.remaining == 0)
             timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(next));
-        fn();
+        (*fn)();
     }
 }
 

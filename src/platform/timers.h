@@ -2,6 +2,7 @@
 // Timers on the virtual clock: run k of a timer is due at start + k * delay, with no drift.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/clock.h"
@@ -30,7 +31,7 @@ private:
         int remaining;  // 0 = for ever
         std::int64_t runsDone;
         std::uint64_t seq;
-        Callback fn;
+        std::shared_ptr<const Callback> fn;  // shared, so a run survives changes to the list
         Thirds due() const { return start + period * (runsDone + 1); }
     };
     const Clock& clock_;

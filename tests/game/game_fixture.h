@@ -62,8 +62,8 @@ protected:
     }
     static void deliver(Obj self, Obj other, Phase phase) {
         if (!self || !other || !self.get()->onCollision) return;
-        auto listener = self.get()->onCollision;  // the handler may remove its own object
-        listener({phase, self, other});
+        const auto listener = self.get()->onCollision;  // the handler may remove its own object
+        (*listener)({phase, self, other});
     }
 
     // Puts the scene straight into a running game, as the title's play button would.
