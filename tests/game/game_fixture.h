@@ -100,6 +100,13 @@ protected:
         s().hud.health = 0;
         frames(1);
     }
+    // The game state as the play button leaves it, without going through the screens.
+    void setGameState() {
+        s().screens.wincon = 3;
+        s().hud.health = 5;
+        buildHeartRow();
+    }
+
     // Objects on the stage made under this name.
     int count(const std::string& name) {
         int n = 0;

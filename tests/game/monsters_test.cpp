@@ -11,18 +11,7 @@ namespace {
 
 class MonstersTest : public GameFixture {
 protected:
-    void SetUp() override {
-        enter("topuy33");
-        scene = dynamic_cast<Topuy33*>(current());
-        ASSERT_NE(scene, nullptr);
-    }
-
-    // The game state as the play button leaves it.
-    void play() {
-        s().screens.wincon = 3;
-        s().hud.health = 5;
-        buildHeartRow();
-    }
+    void SetUp() override { enter("topuy33"); }
 
     Obj& hero() { return s().runner.hero; }
     Monsters& m() { return s().monsters; }
@@ -31,7 +20,7 @@ protected:
     void throwInto(int slot, double x) {
         Obj apple = stage().newImage(numberedName("herattack", slot + 1), "chocapple.png", x, 200);
         apple.addBody({.type = BodyType::dynamicBody});
-        Topuy33* sc = scene;
+        Topuy33* sc = &scene();
         if (slot == 0)
             apple.setCollisionListener([sc](const CollisionEvent& e) { sc->onFirstThrownAppleHit(e); });
         else
@@ -42,10 +31,10 @@ protected:
     // Every kind of object of the contact table at once: both monsters, both attacks, both slots
     // and a falling apple (monster1 stands from the load).
     void populate() {
-        scene->spawnPurpleMonster();
-        scene->spawnGreenMonster();
-        scene->spawnPurpleAttack();
-        scene->spawnGreenAttack();
+        scene().spawnPurpleMonster();
+        scene().spawnGreenMonster();
+        scene().spawnPurpleAttack();
+        scene().spawnGreenAttack();
         throwInto(0, 300);
         throwInto(1, 320);
         s().items.wea[0] = stage().newImage("wea1", "chocapple.png", 350, 100);
@@ -58,7 +47,6 @@ protected:
                 {"herattack2", &s().runner.herattack[1]}, {"wea1", &s().items.wea[0]}};
     }
 
-    Topuy33* scene = nullptr;
 };
 
 struct ContactCase {
@@ -101,8 +89,7 @@ TEST_F(MonstersTest, ContactOutcomesInEitherOrder) {
             SCOPED_TRACE(std::string(c.a) + " / " + c.b + (swapped ? " (swapped)" : "") + " at health " +
                          std::to_string(c.healthBefore));
             enter("topuy33");
-            scene = dynamic_cast<Topuy33*>(current());
-            play();
+            setGameState();
             populate();
             s().hud.health = c.healthBefore;
             auto objects = handles();
@@ -126,11 +113,11 @@ TEST_F(MonstersTest, ContactOutcomesInEitherOrder) {
 }
 
 TEST_F(MonstersTest, PurpleMonsterTakesTwoHitsAndEachContactActsOnce) {
-    play();
+    setGameState();
     populate();
     const CollisionEvent hit{Phase::began, s().runner.herattack[0], m().monster};
-    scene->onFirstThrownAppleHit(hit);
-    scene->onFirstThrownAppleHit(hit);  // a further event of the same contact
+    scene().onFirstThrownAppleHit(hit);
+    scene().onFirstThrownAppleHit(hit);  // a further event of the same contact
     EXPECT_EQ(s().hud.score, 7);
     EXPECT_EQ(m().mhealth, 1);
     EXPECT_TRUE(m().monster);
@@ -141,13 +128,13 @@ TEST_F(MonstersTest, PurpleMonsterTakesTwoHitsAndEachContactActsOnce) {
     EXPECT_FALSE(m().monster);
 
     const CollisionEvent touch{Phase::began, m().monstergn, hero()};
-    scene->onGreenMonsterCollision(touch);
-    scene->onGreenMonsterCollision(touch);
+    scene().onGreenMonsterCollision(touch);
+    scene().onGreenMonsterCollision(touch);
     EXPECT_EQ(s().hud.health, 3);
 }
 
 TEST_F(MonstersTest, HandlersActOnlyInTheGameState) {
-    play();
+    setGameState();
     populate();
     s().screens.wincon = 0;
     contact(hero(), m().monster);
@@ -161,7 +148,7 @@ TEST_F(MonstersTest, HandlersActOnlyInTheGameState) {
 }
 
 TEST_F(MonstersTest, InsideTheShopOnlyHealthIsSpared) {
-    play();
+    setGameState();
     populate();
     s().shop.exco = 1;
     contact(hero(), m().mattack);
@@ -182,7 +169,7 @@ TEST_F(MonstersTest, HeartsFollowDamage) {
     for (const Row& r : std::vector<Row>{{5, 1, 4}, {4, 1, 3}, {3, 1, 2}, {2, 1, 1}, {1, 1, 0}, {1, 2, 0}}) {
         SCOPED_TRACE("health " + std::to_string(r.health - r.amount));
         clearHeartRow();
-        play();
+        setGameState();
         s().hud.health = r.health;
         takeDamage(r.amount);
         EXPECT_EQ(s().hud.health, r.health - r.amount);
@@ -191,9 +178,9 @@ TEST_F(MonstersTest, HeartsFollowDamage) {
 }
 
 TEST_F(MonstersTest, OuchTextLooksAndIsRemovedByTheFirstHitsTimer) {
-    play();
-    scene->spawnPurpleMonster();
-    scene->spawnPurpleAttack();
+    setGameState();
+    scene().spawnPurpleMonster();
+    scene().spawnPurpleAttack();
     contact(hero(), m().mattack);
     ASSERT_TRUE(m().outext);
     const DisplayObject& text = *m().outext.get();
@@ -207,7 +194,7 @@ TEST_F(MonstersTest, OuchTextLooksAndIsRemovedByTheFirstHitsTimer) {
 
     // The first hit came at 0 ms, the second comes at 500 ms (frame 15); 1300 ms is frame 39.
     untilMs(500);
-    scene->spawnPurpleAttack();
+    scene().spawnPurpleAttack();
     contact(hero(), m().mattack);
     const Obj second = m().outext;
     EXPECT_EQ(s().hud.health, 3);
@@ -219,7 +206,7 @@ TEST_F(MonstersTest, OuchTextLooksAndIsRemovedByTheFirstHitsTimer) {
 }
 
 TEST_F(MonstersTest, GreenAttackAtLastHeartRemovesTheOldTextAndMakesNone) {
-    play();
+    setGameState();
     populate();
     contact(hero(), m().mattack);
     ASSERT_TRUE(m().outext);
@@ -231,8 +218,8 @@ TEST_F(MonstersTest, GreenAttackAtLastHeartRemovesTheOldTextAndMakesNone) {
 }
 
 TEST_F(MonstersTest, PurpleHopsOnceAndTheFlagClearsOnlyOnceAMonsterHasPassed) {
-    play();
-    scene->spawnPurpleMonster();
+    setGameState();
+    scene().spawnPurpleMonster();
     Obj purple = m().monster;
     const double y = purple.y();
 
@@ -258,7 +245,7 @@ TEST_F(MonstersTest, PurpleHopsOnceAndTheFlagClearsOnlyOnceAMonsterHasPassed) {
     monsterHops();
     contact(hero(), m().monster);
     EXPECT_EQ(m().monsva, 1);
-    scene->spawnPurpleMonster();
+    scene().spawnPurpleMonster();
     m().monster.setX(220);
     const double y2 = m().monster.y();
     monsterHops();
@@ -272,8 +259,8 @@ TEST_F(MonstersTest, PurpleHopsOnceAndTheFlagClearsOnlyOnceAMonsterHasPassed) {
 }
 
 TEST_F(MonstersTest, GreenRisesFiftyTwoFromTheSameReach) {
-    play();
-    scene->spawnGreenMonster();
+    setGameState();
+    scene().spawnGreenMonster();
     const double y = m().monstergn.y();
     m().monstergn.setX(220);
     monsterHops();
@@ -289,8 +276,7 @@ TEST_F(MonstersTest, GameFramesMoveMonstersAndAttacksByScrollSpeed) {
     for (const Row& r : std::vector<Row>{{1, 2, 8, 6}, {3, 4, 10, 8}}) {
         SCOPED_TRACE("mava " + std::to_string(r.mava));
         enter("topuy33");
-        play();
-        scene = dynamic_cast<Topuy33*>(current());
+        setGameState();
         populate();
         s().runner.mava = r.mava;
         m().monster1.setX(800);  // it would stand in the purple monster's spawn place
@@ -306,8 +292,8 @@ TEST_F(MonstersTest, GameFramesMoveMonstersAndAttacksByScrollSpeed) {
 }
 
 TEST_F(MonstersTest, PurpleMonsterGoesMoreThanTwoHundredPastHer) {
-    play();
-    scene->spawnPurpleMonster();
+    setGameState();
+    scene().spawnPurpleMonster();
     m().monster.setX(hero().x() - 200);
     removePassedMonster();
     EXPECT_TRUE(m().monster);
@@ -324,23 +310,23 @@ TEST_F(MonstersTest, SpawnersActOnlyInAGameWithHealth) {
         SCOPED_TRACE("wincon " + std::to_string(r.wincon) + " health " + std::to_string(r.health));
         s().screens.wincon = r.wincon;
         s().hud.health = r.health;
-        scene->spawnPurpleMonster();
-        scene->spawnGreenMonster();
-        scene->spawnShop();
+        scene().spawnPurpleMonster();
+        scene().spawnGreenMonster();
+        scene().spawnShop();
         EXPECT_FALSE(m().monster || m().monstergn || s().shop.shop);
     }
-    play();
-    scene->spawnPurpleAttack();  // no monster to fire it
+    setGameState();
+    scene().spawnPurpleAttack();  // no monster to fire it
     EXPECT_FALSE(m().mattack);
-    scene->spawnPurpleMonster();
+    scene().spawnPurpleMonster();
     s().hud.health = 0;
-    scene->spawnPurpleAttack();
+    scene().spawnPurpleAttack();
     EXPECT_FALSE(m().mattack);
 }
 
 TEST_F(MonstersTest, ScheduleCountsFromTheLoad) {
     untilMs(13000);
-    play();
+    setGameState();
     s().shop.exco = 1;  // keeps her alive through the attacks without touching the schedule
     untilMs(23950);  // the frame before the 24 s tick
     EXPECT_FALSE(m().monster || m().monstergn);

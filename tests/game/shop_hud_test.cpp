@@ -8,17 +8,7 @@ namespace {
 
 class ShopHudTest : public GameFixture {
 protected:
-    void SetUp() override {
-        enter("topuy33");
-        scene = dynamic_cast<Topuy33*>(current());
-        ASSERT_NE(scene, nullptr);
-    }
-
-    void play() {
-        s().screens.wincon = 3;
-        s().hud.health = 5;
-        buildHeartRow();
-    }
+    void SetUp() override { enter("topuy33"); }
 
     Obj& hero() { return s().runner.hero; }
     Shop& shop() { return s().shop; }
@@ -32,7 +22,6 @@ protected:
         moveShop(1);
     }
 
-    Topuy33* scene = nullptr;
 };
 
 TEST_F(ShopHudTest, HudShowsTheCountersInItsOrder) {
@@ -64,7 +53,7 @@ TEST_F(ShopHudTest, HudShowsTheCountersInItsOrder) {
 }
 
 TEST_F(ShopHudTest, HeartRowIsBuiltIntoEmptySlotsAndNeverShownAgainByTheRule) {
-    play();
+    setGameState();
     for (int k = 0; k < 5; ++k) {
         ASSERT_TRUE(s().hud.hearti[k]);
         EXPECT_EQ(s().hud.hearti[k].x(), 375 + 23 * k);
@@ -104,7 +93,7 @@ TEST_F(ShopHudTest, ProtectionWindow) {
         {1, 150, 253, 1},    {0, 150, 271.9, 0}, // between: kept
         {0, 150, 272, 1},
     };
-    play();
+    setGameState();
     for (const Row& r : rows) {
         SCOPED_TRACE("shop x " + std::to_string(r.shopX) + " hero y " + std::to_string(r.heroY));
         shop().exco = r.excoBefore;
@@ -115,7 +104,7 @@ TEST_F(ShopHudTest, ProtectionWindow) {
 }
 
 TEST_F(ShopHudTest, DeliveryPaysOncePerVisitAndTheIndicatorGoesAtTheExit) {
-    play();
+    setGameState();
     s().hud.icenos = 3;
     shopAt(180, 272);
     EXPECT_EQ(s().hud.score, 21);
@@ -152,7 +141,7 @@ TEST_F(ShopHudTest, DeliveryPaysOncePerVisitAndTheIndicatorGoesAtTheExit) {
 }
 
 TEST_F(ShopHudTest, ArrivingWithoutIceCreamsCountsAsDelivered) {
-    play();
+    setGameState();
     shopAt(180, 272);
     EXPECT_EQ(shop().conva, 1);
     EXPECT_EQ(s().hud.score, 0);
@@ -164,7 +153,7 @@ TEST_F(ShopHudTest, ArrivingWithoutIceCreamsCountsAsDelivered) {
 }
 
 TEST_F(ShopHudTest, IndicatorTextsShrinkOneStepAheadOfTheImage) {
-    play();
+    setGameState();
     s().hud.icenos = 1;
     shopAt(180, 272);
     const double x = shop().icindi.x();
@@ -183,7 +172,7 @@ TEST_F(ShopHudTest, IndicatorTextsShrinkOneStepAheadOfTheImage) {
 
 TEST_F(ShopHudTest, ShopComesAtTheFirstTickOfAGameAndGoesAfterTwentyEightSeconds) {
     untilMs(13000);
-    play();
+    setGameState();
     s().shop.exco = 1;  // keeps her alive through the monsters without touching the schedule
     untilMs(29950);      // the frame before the 30 s tick
     EXPECT_FALSE(shop().shop);
