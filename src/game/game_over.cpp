@@ -39,9 +39,6 @@ struct Mountain {
 constexpr Mountain kMountains[4] = {{3, "mount7.png", 350}, {4, "mount1.png", 450}, {2, "mount4.png", 180}, {1, "mount3.png", 50}};
 constexpr double kMountainsY = 270;
 
-constexpr double kTileStep = 176;
-constexpr double kSegmentStep = 189;
-
 }  // namespace
 
 void GameOver::report(StateFields& out) const {
@@ -164,17 +161,9 @@ void Topuy33::buildGameOverScreen() {
 
     // The floor stands at the same places on every game-over screen.
     over.lgx = 40;
-    for (std::size_t k = 0; k < over.groul.size(); ++k) {
-        over.groul[k] = stage().newImage(tableName("groul", static_cast<int>(k) + 1), "lineg.png", over.lgx, over.lgy);
-        over.lgx += kTileStep;
-    }
+    layGroundStrip(over.groul, "groul", over.lgx, over.lgy);
     over.lfx = 50;
-    for (std::size_t k = 0; k < over.topli.size(); ++k) {
-        Obj& segment = over.topli[k];
-        segment = stage().newImage(tableName("topli", static_cast<int>(k) + 1), "linetop.png", over.lfx, over.lfy);
-        segment.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
-        over.lfx += kSegmentStep;
-    }
+    layTopLine(over.topli, "topli", over.lfx, over.lfy);
 
     over.suppo.setCollisionListener(collision(&Topuy33::onGameOverLetterHitShelf));
     over.butb = makeBlinkingButton("butb", s.sheets.sheet10, s.sheets.gameOverBlink, 143, 220, touch(&Topuy33::playAgain));

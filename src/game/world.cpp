@@ -145,22 +145,24 @@ void buildWorldLayers(WorldCopy& w) {
     }
 }
 
-void buildGroundStrip(WorldCopy& w) {
-    for (std::size_t k = 0; k < w.ground.size(); ++k) {
-        w.ground[k] = stage().newImage(tableName("ground" + w.suffix, static_cast<int>(k) + 1), "lineg.png",
-                                       w.gvx, w.lby);
-        w.gvx += kTileStep;
+void layGroundStrip(std::array<Obj, 8>& tiles, const std::string& table, double& x, double y) {
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        tiles[k] = stage().newImage(tableName(table, static_cast<int>(k) + 1), "lineg.png", x, y);
+        x += kTileStep;
     }
 }
 
-void buildTopLine(WorldCopy& w) {
-    for (std::size_t k = 0; k < w.lta.size(); ++k) {
-        w.lta[k] = stage().newImage(tableName("lta" + w.suffix, static_cast<int>(k) + 1), "linetop.png", w.ltx,
-                                    w.lty);
-        w.lta[k].addBody({.type = BodyType::staticBody});
-        w.ltx += kSegmentStep;
+void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y) {
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        segments[k] = stage().newImage(tableName(table, static_cast<int>(k) + 1), "linetop.png", x, y);
+        segments[k].addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+        x += kSegmentStep;
     }
 }
+
+void buildGroundStrip(WorldCopy& w) { layGroundStrip(w.ground, "ground" + w.suffix, w.gvx, w.lby); }
+
+void buildTopLine(WorldCopy& w) { layTopLine(w.lta, "lta" + w.suffix, w.ltx, w.lty); }
 
 void moveWorldLayers(WorldCopy& w, double speed) {
     forEachLayer(w, [speed](Obj& o) { o.setX(o.x() - speed); });

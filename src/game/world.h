@@ -30,6 +30,10 @@ void buildWorldLayers(WorldCopy& w);
 // The ground strip, then the top line with its static bodies.
 void buildGroundStrip(WorldCopy& w);
 void buildTopLine(WorldCopy& w);
+// A floor laid from a cursor that moves on by one piece after each: tiles 176 apart without
+// bodies, top-line segments 189 apart with static bodies. Names are the table's ("ground[3]").
+void layGroundStrip(std::array<Obj, 8>& tiles, const std::string& table, double& x, double y);
+void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y);
 
 // Moves every layer left by speed, then re-places the groups that have left the screen.
 void moveWorldLayers(WorldCopy& w, double speed);
