@@ -86,10 +86,6 @@ void wobble(int k, double mava) {
     lolli.rotate(turningBack == 0 ? kLollipops[k].turn : -kLollipops[k].turn);
 }
 
-void moveLeft(Obj& o, double by) {
-    if (o) o.setX(o.x() - by);
-}
-
 // The popup's parts drift and shrink by their factors, only while present.
 void shrinkPopupPart(Obj& part, double& factor, double mava) {
     if (!part) return;
@@ -151,10 +147,10 @@ void tiePlatformItems() { putItemsOnPlatforms(); }
 void moveCollectibles(double mava) {
     Collectibles& items = g().items;
     for (int k = 0; k < 5; ++k) wobble(k, mava);
-    for (Obj& step : items.wascor) moveLeft(step, mava);
-    for (Obj& ice : items.ice) moveLeft(ice, mava);
-    for (Obj& apple : items.wea) moveLeft(apple, mava);
-    for (Obj& platform : items.platform) moveLeft(platform, mava);
+    for (Obj& step : items.wascor) step.moveBy(-mava, 0);
+    for (Obj& ice : items.ice) ice.moveBy(-mava, 0);
+    for (Obj& apple : items.wea) apple.moveBy(-mava, 0);
+    for (Obj& platform : items.platform) platform.moveBy(-mava, 0);
 }
 
 // ---- shared verbs ----
@@ -300,7 +296,7 @@ void Topuy33::onFallingAppleCollision(int k, const CollisionEvent& e) {
     if (s.screens.wincon != 3 || e.phase != Phase::began) return;
     if (e.other == s.runner.hero)
         catchFallingApple(k);
-    else if (e.other == s.monsters.monster || e.other == s.monsters.monstergn)
+    else if (isMonster(e.other))
         removeIfPresent(s.items.wea[k]);
 }
 

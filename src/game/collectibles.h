@@ -23,10 +23,6 @@ struct Collectibles {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 // Frame duties of a game frame.
 void stepIcePopup(double mava);
 void bobIceCreams();

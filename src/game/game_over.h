@@ -22,10 +22,6 @@ struct GameOver {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 void stepGameOverLetters();  // the SCORE letters slide in, the GAME OVER letters keep their columns
 void hideHeroAtGameOver();
 

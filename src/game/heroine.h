@@ -25,10 +25,6 @@ struct Runner {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 constexpr double kHeroColumn = 155;
 constexpr double kFloorY = 273;  // a heroine at this y or lower stands on the floor
 

@@ -13,10 +13,6 @@ constexpr double kGreenRise = 52;
 
 bool inGameState() { return g().screens.wincon == 3; }
 
-void moveLeft(Obj& o, double by) {
-    if (o) o.setX(o.x() - by);
-}
-
 // Hops once when it comes near; the flag clears only once a monster of its colour has passed her.
 void hop(Obj& monster, double& flag, double rise) {
     if (!monster) return;
@@ -62,7 +58,7 @@ void Monsters::report(StateFields& out) const {
 void stepOuchText(double mava) {
     Monsters& m = g().monsters;
     if (!m.outext) return;
-    moveLeft(m.outext, mava);
+    m.outext.moveBy(-mava, 0);
     if (m.ouvc > 0) m.ouvc -= 0.01;
     m.outext.scale(m.ouvc, m.ouvc);
 }
@@ -75,11 +71,11 @@ void uprightMonsters() {
 
 void moveMonsters(double mava) {
     Monsters& m = g().monsters;
-    moveLeft(m.monster, mava + 1);
-    moveLeft(m.monster1, mava + 1);
-    moveLeft(m.monstergn, mava + 1);
-    moveLeft(m.mattack, mava + 7);
-    moveLeft(m.mgattack, mava + 5);
+    m.monster.moveBy(-(mava + 1), 0);
+    m.monster1.moveBy(-(mava + 1), 0);
+    m.monstergn.moveBy(-(mava + 1), 0);
+    m.mattack.moveBy(-(mava + 7), 0);
+    m.mgattack.moveBy(-(mava + 5), 0);
 }
 
 void monsterHops() {

@@ -17,10 +17,6 @@ struct Monsters {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 // Frame duties of a game frame.
 void stepOuchText(double mava);
 void uprightMonsters();

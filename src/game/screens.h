@@ -31,10 +31,6 @@ struct Music {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 // Platforms out of view: 1000 below their remembered heights while no game is played.
 void lowerPlatforms();
 void raisePlatforms();

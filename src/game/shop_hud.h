@@ -25,10 +25,6 @@ struct Shop {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 // A counter's text shows it as a whole number ("5", "-1").
 void showCount(Obj& text, double value);
 void addScore(double points);  // score grows and scorev shows it

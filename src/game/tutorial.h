@@ -26,18 +26,10 @@ struct TutorialSteps {
     void report(StateFields& out) const;
 };
 
-}  // namespace bw
-
-namespace bw {
-
 void showTutorialWorld();              // heroz and every tutorial layer visible
 void moveTutorialApples(double mavaz); // dropped apples ride the world, the thrown one flies
 void removeLeftoverTutorialApples();   // first game frames
 void parkTutorialHero();               // heroz held at y 600 in the game
-
-}  // namespace bw
-
-namespace bw {
 
 // The first tutorial text, "tap on 'Tansy' ...", centred 90 right of heroz at the given y.
 void makeFirstTutorialText(double y);

@@ -42,15 +42,14 @@ void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
         (*listener)(event);
     }
     for (std::size_t i = 0; i < screenListeners && i < screenTouch_.size(); ++i) {
-        TouchListener listener = screenTouch_[i];
-        listener(event);
+        screenTouch_[i](event);
     }
 }
 
 void Input::runFrameListeners() {
     const std::size_t count = frame_.size();  // one added now starts next frame
     for (std::size_t i = 0; i < count && i < frame_.size(); ++i) {
-        frame_[i]();  // a deque keeps the listener in place while others are added
+        frame_[i]();
     }
 }
 

@@ -30,7 +30,8 @@ public:
 
 private:
     std::vector<TouchEvent> queued_;
-    std::vector<TouchListener> screenTouch_;
+    // Deques keep a running listener in place while a handler adds another.
+    std::deque<TouchListener> screenTouch_;
     std::deque<FrameListener> frame_;
 };
 

@@ -28,11 +28,6 @@ const std::string& Obj::name() const {
     return o ? o->name : kNoName;
 }
 
-ObjectKind Obj::kind() const {
-    DisplayObject* o = get();
-    return o ? o->kind : ObjectKind::image;
-}
-
 double Obj::x() const {
     DisplayObject* o = get();
     return o ? o->x : 0;

@@ -8,13 +8,12 @@
 
 namespace bw {
 
-enum class BodyType { staticBody, dynamicBody, kinematicBody };
+enum class BodyType { staticBody, dynamicBody };
 
 struct BodyOptions {
     BodyType type = BodyType::staticBody;
     double friction = 0;
     double bounce = 0;
-    bool sensor = false;
     // Bodies of one negative group never collide with each other.
     int group = 0;
 };
@@ -30,7 +29,6 @@ public:
     bool operator!=(const Obj& other) const { return !(*this == other); }
 
     const std::string& name() const;
-    ObjectKind kind() const;
 
     double x() const;
     double y() const;

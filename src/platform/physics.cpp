@@ -58,7 +58,6 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
     switch (options.type) {
     case BodyType::staticBody: def.type = b2_staticBody; break;
     case BodyType::dynamicBody: def.type = b2_dynamicBody; break;
-    case BodyType::kinematicBody: def.type = b2_kinematicBody; break;
     }
     def.position.Set(metres(object.x), metres(object.y));
     def.angle = radians(object.rotation);
@@ -73,7 +72,6 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
     fixture.density = 1.0f;
     fixture.friction = static_cast<float>(options.friction);
     fixture.restitution = static_cast<float>(options.bounce);
-    fixture.isSensor = options.sensor;
     if (options.group < 0) fixture.filter.groupIndex = static_cast<int16_t>(options.group);
     fixture.userData.pointer = packObject(objectId, generation);
     body->CreateFixture(&fixture);

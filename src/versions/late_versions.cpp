@@ -4,12 +4,6 @@
 namespace bw {
 namespace {
 
-GameRules withoutAds() {
-    GameRules r;
-    r.ads = AdSites::none();
-    return r;
-}
-
 GameRules topuy30() {
     GameRules r = withoutAds();
     r.secondThrow = SecondThrow::displace;

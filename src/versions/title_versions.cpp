@@ -6,8 +6,7 @@ namespace bw {
 namespace {
 
 GameRules silent() {
-    GameRules r;
-    r.ads = AdSites::none();
+    GameRules r = withoutAds();
     r.music = false;
     return r;
 }

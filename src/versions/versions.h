@@ -7,6 +7,8 @@
 namespace bw {
 
 void registerVersion(const std::string& name, const GameRules& rules);
+// The reference without any advertisement, from which most versions start.
+GameRules withoutAds();
 void registerLeaderboardVersions();
 void registerLateVersions();
 void registerTitleVersions();

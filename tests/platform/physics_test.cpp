@@ -24,7 +24,7 @@ protected:
 
     Obj fallingBox(const std::string& name, double x, double y, int group = 0) {
         Obj o = run->stage.newImage(name, "box10x10.png", x, y);
-        o.addBody({BodyType::dynamicBody, 0, 0, false, group});
+        o.addBody({.type = BodyType::dynamicBody, .group = group});
         listen(o);
         return o;
     }
