@@ -225,6 +225,8 @@ void Topuy33::showStory(const TouchEvent&) {
 
 void Topuy33::startTutorial(const TouchEvent&) {
     Globals& s = g();
+    // The continue button lies under the first screen from load on: it acts only while the story is up.
+    if (s.screens.wincon != 1) return;
     if (rules_.ads.continueToTutorial) showInterstitial(AdSlot::A);
     clearHeartRow();
     s.screens.wincon = 2;

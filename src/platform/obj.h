@@ -16,6 +16,9 @@ struct BodyOptions {
     double bounce = 0;
     // Bodies of one negative group never collide with each other.
     int group = 0;
+    // Collision layers: two bodies collide only when each one's mask holds the other's category.
+    std::uint16_t category = 0x0001;
+    std::uint16_t mask = 0xFFFF;
 };
 
 class Obj {

@@ -73,6 +73,8 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
     fixture.friction = static_cast<float>(options.friction);
     fixture.restitution = static_cast<float>(options.bounce);
     if (options.group < 0) fixture.filter.groupIndex = static_cast<int16_t>(options.group);
+    fixture.filter.categoryBits = options.category;
+    fixture.filter.maskBits = options.mask;
     fixture.userData.pointer = packObject(objectId, generation);
     body->CreateFixture(&fixture);
     return body;
