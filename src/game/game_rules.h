@@ -1,6 +1,7 @@
 #pragma once
-// The settings by which versions of the game scene differ from the reference. Each default is
-// the reference's, and each is read at the one place where versions differ.
+// The settings by which versions of the game scene differ from the reference, grouped by
+// concern. Each default is the reference's, and each is read at the one place where versions
+// differ. One line a setting.
 namespace bw {
 
 // Which transitions show an interstitial advertisement.
@@ -18,15 +19,31 @@ enum class SecondThrow {
     displace,      // always throws into the second slot, orphaning the apple it held
 };
 
+// How the tutorial runs, in a game scene and in the stand-alone tutorial scenes alike.
+struct TutorialRules {
+    double jumpRise = 45;       // the tutorial heroine's jump
+    double startY = 200;        // where the tutorial heroine is put when the tutorial starts
+    bool platformLifts = true;  // a game platform puts the tutorial heroine back at y 200
+};
+
 struct GameRules {
+    // ---- services ----
     AdSites ads;
     bool music = true;                  // menu and game music
-    SecondThrow secondThrow = SecondThrow::whenSlotFree;
     bool leaderboardOnAndroid = false;  // asks for the leaderboard view while loading on Android
-    bool titleZoom = false;             // the title letters zoom in from 1 %
-    double tutorialJumpRise = 45;       // the tutorial heroine's jump
-    double tutorialStartY = 200;        // where the tutorial heroine is put when the tutorial starts
-    bool tutorialPlatformLifts = true;  // a game platform puts the tutorial heroine back at y 200
+
+    // ---- screens ----
+    bool titleZoom = false;  // the title letters zoom in from 1 %
+
+    // ---- hearts ----
+
+    // ---- heroines ----
+    SecondThrow secondThrow = SecondThrow::whenSlotFree;
+
+    // ---- tutorial ----
+    TutorialRules tutorial;
+
+    // ---- contacts ----
 };
 
 }  // namespace bw

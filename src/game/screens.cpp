@@ -237,7 +237,7 @@ void Topuy33::startTutorial(const TouchEvent&) {
     removeIfPresent(s.steps.nextd2z);
     s.steps.stepvary1z = 0;
     s.steps.onecq1z = 0;
-    s.runnerz.hero.setY(rules_.tutorialStartY);
+    s.runnerz.hero.setY(rules_.tutorial.startY);
 }
 
 void Topuy33::startGame(const TouchEvent&) {

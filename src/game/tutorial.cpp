@@ -253,7 +253,7 @@ void Topuy33::nextButtonTests() {
 void Topuy33::onTutorialHeroTap(const TouchEvent&) {
     Globals& s = g();
     if (s.screens.wincon == 2 && s.runnerz.jcon1 == 1)
-        tutorialJump(s.steps, s.runnerz, rules_.tutorialJumpRise, timer(&Topuy33::resumeTutorialRunAnim));
+        tutorialJump(s.steps, s.runnerz, rules_.tutorial.jumpRise, timer(&Topuy33::resumeTutorialRunAnim));
 }
 
 void Topuy33::resumeTutorialRunAnim() { runAgain(g().runnerz); }
@@ -278,7 +278,7 @@ void Topuy33::removeTutorialThrow1() {
 void Topuy33::onTutorialHeroCollision(const CollisionEvent& e) {
     Globals& s = g();
     if (catchTutorialApple(s.steps, s.runnerz, e.other)) return;
-    if (!rules_.tutorialPlatformLifts) return;
+    if (!rules_.tutorial.platformLifts) return;
     for (const Obj& platform : s.items.platform)
         if (e.other == platform) {
             s.runnerz.hero.setY(kPlatformLiftY);

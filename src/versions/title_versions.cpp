@@ -19,9 +19,9 @@ GameRules topuy27() {
 
 GameRules topuy26() {
     GameRules r = topuy27();
-    r.tutorialStartY = 160;
-    r.tutorialJumpRise = 135;
-    r.tutorialPlatformLifts = false;
+    r.tutorial.startY = 160;
+    r.tutorial.jumpRise = 135;
+    r.tutorial.platformLifts = false;
     return r;
 }
 
