@@ -1,5 +1,6 @@
 #include "game/game_over.h"
 
+#include "game/collision_layers.h"
 #include "game/globals.h"
 #include "game/names.h"
 #include "game/topuy33.h"
@@ -137,7 +138,7 @@ void Topuy33::buildGameOverScreen() {
     over.laback = stage().newImage("laback", "background.png", 150, 230);
     over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
     over.suppo.setVisible(false);
-    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .category = layer::shelf});
     for (const Mountain& m : kMountains)
         over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
     over.soc.fill(0);
@@ -155,9 +156,10 @@ void Topuy33::buildGameOverScreen() {
     over.sccol = stage().newImage("sccol", "chocolet.png", 357, 130);
     over.lastext1 = stage().newText("lastext1", "", 338, 132, 21);
     showCount(over.lastext1, s.hud.score);
-    // In the heroines' group: a hidden heroine up in the shelf's band never catches a letter.
+    // Each letter falls in its own column onto the shelf, through whatever hidden body is there.
     for (Obj& letter : over.letters)
-        letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1});
+        letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0,
+                        .category = layer::gameOverLetter, .mask = layer::shelf});
 
     // The floor stands at the same places on every game-over screen.
     over.lgx = 40;
