@@ -252,11 +252,11 @@ void Topuy33::buildPlatformsAndCollectibles() {
 void Topuy33::buildFirstIceCreams() { makeIcePair(); }
 
 void Topuy33::respawnLollipop(int k) {
-    if (playing()) makeLollipop(k);
+    if (spawnersAct()) makeLollipop(k);
 }
 
 void Topuy33::spawnIceCreams() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     makeIcePair();
     timers().after(kIcePairLifeMs, 1, timer(&Topuy33::removeIceCreams));
 }
@@ -268,7 +268,7 @@ void Topuy33::removeIceCreams() {
 void Topuy33::removeIcePopup() { removeIcePopupParts(); }
 
 void Topuy33::dropAppleWave() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     dropFallingApple(0, [this](const CollisionEvent& e) { onFallingAppleCollision(0, e); });
     timers().after(5000, 1, timer(&Topuy33::removeFirstFallingApple));
     timers().after(2000, 1, timer(&Topuy33::dropSecondApple));
@@ -277,11 +277,11 @@ void Topuy33::dropAppleWave() {
 }
 
 void Topuy33::dropSecondApple() {
-    if (playing()) dropFallingApple(1, [this](const CollisionEvent& e) { onFallingAppleCollision(1, e); });
+    if (spawnersAct()) dropFallingApple(1, [this](const CollisionEvent& e) { onFallingAppleCollision(1, e); });
 }
 
 void Topuy33::dropThirdApple() {
-    if (playing()) dropFallingApple(2, [this](const CollisionEvent& e) { onFallingAppleCollision(2, e); });
+    if (spawnersAct()) dropFallingApple(2, [this](const CollisionEvent& e) { onFallingAppleCollision(2, e); });
 }
 
 void Topuy33::removeFirstFallingApple() { removeIfPresent(g().items.wea[0]); }
@@ -293,7 +293,7 @@ void Topuy33::removeLaterFallingApples() {
 
 void Topuy33::onFallingAppleCollision(int k, const CollisionEvent& e) {
     Globals& s = g();
-    if (s.screens.wincon != 3 || e.phase != Phase::began) return;
+    if (!fallingAppleRulesAct(rules_.contactStateTest) || e.phase != Phase::began) return;
     if (e.other == s.runner.hero)
         catchFallingApple(k);
     else if (isMonster(e.other))

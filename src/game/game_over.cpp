@@ -196,8 +196,8 @@ void Topuy33::goToMainMenu(const TouchEvent&) {
     s.runner.hero.setY(56);
     s.over.svar = 0;
     s.screens.wincon = 0;
-    buildTitle();
-    lowerPlatforms();
+    buildFirstScreen();
+    parkPlatformsOffPlay();
     resetTutorialRun(s.steps, s.runnerz);
 }
 

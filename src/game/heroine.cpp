@@ -153,7 +153,7 @@ void Topuy33::buildHero() {
 
 void Topuy33::onHeroTap(const TouchEvent&) {
     Globals& s = g();
-    if (s.screens.wincon == 3 && s.runner.jcon1 == 1) jump(s.runner, kJumpRise, timer(&Topuy33::resumeRunAnim));
+    if (gameHandlersAct() && s.runner.jcon1 == 1) jump(s.runner, kJumpRise, timer(&Topuy33::resumeRunAnim));
 }
 
 void Topuy33::resumeRunAnim() { runAgain(g().runner); }
@@ -161,7 +161,7 @@ void Topuy33::resumeRunAnim() { runAgain(g().runner); }
 void Topuy33::onSwipe(const TouchEvent& e) {
     Globals& s = g();
     Runner& r = s.runner;
-    if (s.screens.wincon != 3 || !trackSwipe(r, e)) return;
+    if (!gameHandlersAct() || !trackSwipe(r, e)) return;
     if (leftSwipeDue(r) && r.attva >= 1) throwApple();
     if (rightSwipeDue(r)) startSpeedBoost(r, timer(&Topuy33::endSpeedBoost));
 }
@@ -192,7 +192,7 @@ void Topuy33::removeSecondThrownApple() { removeIfPresent(g().runner.herattack[1
 
 void Topuy33::onHeroCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (s.screens.wincon != 3 || e.phase != Phase::began) return;
+    if (!gameHandlersAct() || e.phase != Phase::began) return;
     Collectibles& items = s.items;
     const Obj& other = e.other;
     auto takeLollipop = [this](int k) { pickUpLollipop(k, [this, k] { respawnLollipop(k); }); };

@@ -27,6 +27,7 @@ struct Runner {
 
 constexpr double kHeroColumn = 155;
 constexpr double kFloorY = 273;  // a heroine at this y or lower stands on the floor
+constexpr double kBelowFieldY = 600;  // a heroine out of play waits below the field and both floors
 
 // Frame duties.
 void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine waits at y 0

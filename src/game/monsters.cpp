@@ -170,7 +170,7 @@ void Topuy33::buildFirstMonster() {
 }
 
 void Topuy33::spawnPurpleMonster() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     Globals& s = g();
     s.monsters.monster = makeMonster("monster", s.sheets.sheet2, s.sheets.purpleMonster, 600, 250,
                                      collision(&Topuy33::onPurpleMonsterCollision));
@@ -180,7 +180,7 @@ void Topuy33::spawnPurpleMonster() {
 }
 
 void Topuy33::spawnGreenMonster() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     Globals& s = g();
     s.monsters.monstergn = makeMonster("monstergn", s.sheets.sheet3, s.sheets.greenMonster, 400, 260,
                                        collision(&Topuy33::onGreenMonsterCollision));
@@ -191,7 +191,7 @@ void Topuy33::spawnGreenMonster() {
 
 void Topuy33::spawnPurpleAttack() {
     Globals& s = g();
-    if (!playing() || !s.monsters.monster) return;
+    if (!spawnersAct() || !s.monsters.monster) return;
     s.monsters.mattack =
         makeAttack("mattack", s.sheets.sheet5, s.monsters.monster, 2, collision(&Topuy33::onPurpleAttackCollision));
     timers().after(2000, 1, timer(&Topuy33::removePurpleAttack));
@@ -199,7 +199,7 @@ void Topuy33::spawnPurpleAttack() {
 
 void Topuy33::spawnGreenAttack() {
     Globals& s = g();
-    if (!playing() || !s.monsters.monstergn) return;
+    if (!spawnersAct() || !s.monsters.monstergn) return;
     s.monsters.mgattack = makeAttack("mgattack", s.sheets.sheet6, s.monsters.monstergn, 6,
                                      collision(&Topuy33::onGreenAttackCollision));
     timers().after(2000, 1, timer(&Topuy33::removeGreenAttack));
@@ -216,8 +216,13 @@ void Topuy33::removeOuchText() { removeIfPresent(g().monsters.outext); }
 // on once.
 
 void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
-    if (!e.self) return;
-    if (e.other == g().runner.hero) removeIfPresent(g().monsters.monster1);
+    Globals& s = g();
+    if (!e.self || e.other != s.runner.hero) return;
+    if (rules_.firstMonsterHurts) {
+        s.hud.health -= 2;  // no shop test: there is no shop before the first game
+        applyHeartRule();
+    }
+    removeIfPresent(s.monsters.monster1);
 }
 
 void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "game/game_rules.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -31,9 +32,17 @@ void addScore(double points);  // score grows and scorev shows it
 // A game is running with the heroine alive: the spawners act only then.
 bool playing();
 
+constexpr double kHeartStep = 23;  // the row's spacing in play
+
 void applyHeartRule();      // hides the hearts above health
-void buildHeartRow();       // five hearts from x 375, 23 apart
+void buildHeartRow();       // makes the missing hearts from x 375, 23 apart, and shows all five
 void clearHeartRow();       // removes every heart
+// Five new hearts from hxp 375, step apart, into the five handles whatever they held: the
+// images they held stay where they are, shown or hidden, and are never reached again.
+void layHeartRow(double step);
+void setHeartRowVisible(bool visible);
+// The hearts of a game start, by the version's rule.
+void layGameStartHearts(GameStartHearts rule);
 void setHudTexts();         // the four counter texts show their counters
 void moveShop(double mava); // moves the shop, then its entry, delivery and exit tests
 void stepDeliveryIndicator(double mava);

@@ -17,6 +17,7 @@ void Topuy33::load() {
     buildTopLine(s.world);
     makeGameSheets(s.sheets);
     buildHud();
+    if (rules_.loadHeartRowStep) layHeartRow(*rules_.loadHeartRowStep);
     buildHero();
     buildFirstMonster();
     makeContinueSheet(s.sheets);
@@ -28,9 +29,9 @@ void Topuy33::load() {
     buildTutorialHero();
     makeFirstTutorialText(s.runnerz.hero.y() - 120);
     buildStory();
-    buildTitle();
+    buildFirstScreen();
     if (rules_.leaderboardOnAndroid && engine().device.platformName() == "Android") engine().games.show("leaderboards");
-    lowerPlatforms();
+    parkPlatformsOffPlay();
     registerListeners();
     startLoadTimers();
 }
@@ -55,11 +56,17 @@ void Topuy33::startLoadTimers() {
     timers().after(30000, 0, timer(&Topuy33::spawnShop));
 }
 
+void Topuy33::parkPlatformsOffPlay() {
+    if (rules_.platformParking == PlatformParking::atLoadTutorialAndMainMenu) lowerPlatforms();
+}
+
 void Topuy33::gameLoop() {
     Globals& s = g();
     if (rules_.titleZoom) zoomTitle(s.screens);
-    s.runner.hero.setX(kHeroColumn);
-    s.runnerz.hero.setX(kHeroColumn);
+    if (rules_.pinHeroinesEachFrame) {
+        s.runner.hero.setX(kHeroColumn);
+        s.runnerz.hero.setX(kHeroColumn);
+    }
     if (s.screens.wincon == 2)
         tutorialFrame();
     else if (s.screens.wincon == 3)
@@ -68,7 +75,8 @@ void Topuy33::gameLoop() {
 
 void Topuy33::tutorialFrame() {
     Globals& s = g();
-    holdHeroAtTop(s.runner);
+    if (rules_.tutorialFramesHideRow) setHeartRowVisible(false);
+    if (rules_.gameHeroineInTutorial == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
     showTutorialWorld();
     if (s.steps.ovalcz != 0) return;
     nextButtonTests();
@@ -81,9 +89,10 @@ void Topuy33::tutorialFrame() {
 void Topuy33::gameFrame() {
     Globals& s = g();
     const double mava = s.runner.mava;
-    removeLeftoverTutorialApples();
-    applyHeartRule();
+    if (rules_.tutorial.applesExpire) removeLeftoverTutorialApples();
+    if (rules_.gameFramesApplyHeartRule) applyHeartRule();
     parkTutorialHero();
+    s.screens.tvl += 1;
     clampHeroCeiling(s.runner);
     stepGameOverLetters();
     applyGameOverRule();

@@ -20,7 +20,7 @@ public:
     virtual void gameLoop();
     virtual void tutorialFrame();  // wincon 2
     virtual void gameFrame();      // wincon 3
-    virtual void nextButtonTests();     // tutorial frame: next buttons 3, 2, 1
+    virtual void nextButtonTests();     // tutorial frame: the first text after a replay, next buttons 3, 2, 1
     virtual void applyGameOverRule();   // shows or hides the game; builds the game-over screen once
     virtual void buildGameOverScreen();
 
@@ -108,7 +108,9 @@ protected:
     virtual void buildFirstMonster();              // step 13
     virtual void buildTutorialHero();              // step 16
     virtual void buildStory();                     // step 17
-    virtual void buildTitle();                     // step 18
+    virtual void buildFirstScreen();               // step 18: the title or the start screen
+    // The platforms' parking at load and at the main menu.
+    void parkPlatformsOffPlay();
     virtual void registerListeners();              // step 20, listeners
     virtual void startLoadTimers();                // step 20, timers
 

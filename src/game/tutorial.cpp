@@ -16,6 +16,7 @@ struct StepText {
 };
 constexpr StepText kFirstText{"tap on 'Tansy' to make her jump", 90, 0};
 constexpr int kFirstTextSize = 33;
+constexpr double kReplayedFirstTextY = 30;  // where the frame after a replay makes it
 constexpr StepText kSpeedTexts[5] = {
     {"anywhere on the", -70, 20},    {"blinking part of", -80, 45}, {"the screen,swipe", -80, 70},
     {"from left to right", -80, 95}, {"to move faster", -80, 120},
@@ -38,7 +39,6 @@ constexpr double kPanelRightX = 480, kPanelLeftX = -170, kPanelY = 65;
 constexpr double kApplesHeld = 2;  // what the assumption step gives her
 constexpr double kFirstAppleDx = 150, kSecondAppleDx = 250;
 constexpr double kThrowBelowHero = 31;
-constexpr double kParkedY = 600;
 constexpr double kPlatformLiftY = 200;
 
 Obj stepText(const std::string& name, const StepText& t, double y, int size, const Runner& rz) {
@@ -67,6 +67,7 @@ void TutorialSteps::report(StateFields& out) const {
     bw::report(out, "limca", limca);
     bw::report(out, "ovalcz", ovalcz);
     bw::report(out, "aimco", aimco);
+    bw::report(out, "onelasco1z", onelasco1z);
 }
 
 // ---- frame duties ----
@@ -86,13 +87,34 @@ void moveTutorialApples(double mavaz) {
 
 void removeLeftoverTutorialApples() { removeApplePair(g().steps); }
 
-void parkTutorialHero() { g().runnerz.hero.setY(kParkedY); }
+void parkTutorialHero() { g().runnerz.hero.setY(kBelowFieldY); }
 
 // ---- the step machine ----
 
 void makeFirstTutorialText(double y) {
     Globals& s = g();
     s.steps.fistepz = stepText("fistepz", kFirstText, y, kFirstTextSize, s.runnerz);
+}
+
+void makeFirstTutorialText(FirstTextMaking how, double y) {
+    if (how == FirstTextMaking::whenMissing && g().steps.fistepz) return;
+    makeFirstTutorialText(y);
+}
+
+bool dueNow(WhenToRun when) {
+    return when == WhenToRun::always || (when == WhenToRun::afterAGame && g().screens.tvl > 0);
+}
+
+void setJumpStepAtEntry(TutorialSteps& t, JumpStepAtEntry jumpStep) {
+    if (jumpStep == JumpStepAtEntry::untouched) return;
+    t.stepvary1z = jumpStep == JumpStepAtEntry::done ? 1 : 0;
+    t.onecq1z = 0;
+}
+
+void remakeFirstTextOnce(TutorialSteps& t, bool frameMakesText) {
+    if (t.onelasco1z != 1) return;
+    if (frameMakesText) makeFirstTutorialText(FirstTextMaking::whenMissing, kReplayedFirstTextY);
+    t.onelasco1z = 2;
 }
 
 bool nextButton1Due(const TutorialSteps& t) { return t.stepvary1z == 1 && t.onecq1z == 0; }
@@ -173,6 +195,7 @@ void removeTutorialMenu(TutorialSteps& t) {
 }
 
 void resetTutorialSteps(TutorialSteps& t, Runner& rz) {
+    t.onelasco1z = 1;
     rz.attva = 0;
     t.onecq1z = t.onecq2z = t.onecq3z = 0;
     t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
@@ -184,6 +207,7 @@ void resetTutorialSteps(TutorialSteps& t, Runner& rz) {
 void resetTutorialRun(TutorialSteps& t, Runner& rz) {
     resetTutorialSteps(t, rz);
     t.ovalcz = 0;
+    t.onelasco1z = 0;
     t.aimco = 0;
     rz.realcon = 0;
     rz.confuv = 0;
@@ -242,6 +266,7 @@ void Topuy33::buildTutorialHero() {
 void Topuy33::nextButtonTests() {
     Globals& s = g();
     TutorialSteps& t = s.steps;
+    remakeFirstTextOnce(t, rules_.tutorial.frameRemakesFirstText);
     if (nextButton3Due(t))
         showNextButton(t.nextd2z, t.onecq3z, "nextd2z", s.sheets.sheet13, 430, 100, touch(&Topuy33::showTutorialMenu));
     if (nextButton2Due(t))
@@ -289,7 +314,7 @@ void Topuy33::onTutorialHeroCollision(const CollisionEvent& e) {
 void Topuy33::dropTutorialApples() {
     Globals& s = g();
     dropApplePair(s.steps, s.runnerz);
-    timers().after(5000, 1, timer(&Topuy33::removeTutorialApples));
+    if (rules_.tutorial.applesExpire) timers().after(5000, 1, timer(&Topuy33::removeTutorialApples));
     timers().after(7800, 1, timer(&Topuy33::showAssumeApplesStep));
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/game_rules.h"
 #include "game/heroine.h"
 #include "game/sheets.h"
 #include "game/world.h"
@@ -14,6 +15,7 @@ struct TutorialSteps {
     double stepvary1z = 0, stepvary2z = 0, stepvary3z = 0;
     double onecq1z = 0, onecq2z = 0, onecq3z = 0;
     double impc = 0, impc1 = 0, limca = 0, ovalcz = 0, aimco = 0;
+    double onelasco1z = 0;  // 1 after a replay until the next frame's step block counts it on to 2
     Obj fistepz;
     std::array<Obj, 5> sestepz;  // sestep1z ... sestep5z
     Obj thstepz, fostep1z;
@@ -33,6 +35,14 @@ void parkTutorialHero();               // heroz held at y 600 in the game
 
 // The first tutorial text, "tap on 'Tansy' ...", centred 90 right of heroz at the given y.
 void makeFirstTutorialText(double y);
+void makeFirstTutorialText(FirstTextMaking how, double y);
+
+// Whether a part of tutorial entry or replay runs now; "after a game" reads tvl.
+bool dueNow(WhenToRun when);
+void setJumpStepAtEntry(TutorialSteps& t, JumpStepAtEntry jumpStep);
+// The step block's first duty: after a replay (onelasco1z 1), once, the first text is made again
+// where it is missing if the scene's frame does that, and onelasco1z goes on to 2.
+void remakeFirstTextOnce(TutorialSteps& t, bool frameMakesText);
 
 // ---- the step machine, over a step record and the tutorial heroine ----
 
@@ -54,7 +64,8 @@ void openTutorialMenu(TutorialSteps& t, const Sheets& sheets, TouchListener onPl
                       TouchListener onStoryAgain);
 void removeTutorialMenu(TutorialSteps& t);
 
-// A new pass from the jump step: the step flags and the apples held back to 0.
+// A new pass from the jump step: the step flags and the apples held back to 0, and the first text
+// asked for again (onelasco1z 1).
 void resetTutorialSteps(TutorialSteps& t, Runner& rz);
 // Everything of the tutorial back to its load values, for the way back to the title.
 void resetTutorialRun(TutorialSteps& t, Runner& rz);

@@ -8,6 +8,7 @@
 #include "versions/versions.h"
 #include "platform/engine.h"
 #include "platform/sdl/window.h"
+#include "tutorial/tutorial_scenes.h"
 
 namespace bw {
 namespace {
@@ -16,6 +17,8 @@ void begin(const std::string& scene) {
     if (scene.empty()) {
         startUp();
     } else {
+        // Only a handler's scene change goes on past a missing name; the command line stops.
+        if (!SceneManager::isRegistered(scene)) throw UnknownScene(scene);
         scenes().enter(scene);
     }
 }
@@ -39,6 +42,7 @@ int runBrimwood(const Options& options) {
         resetGlobals();
         registerGameScenes();
         registerVersionScenes();
+        registerTutorialScenes();
 
         if (options.headless) {
             HeadlessPlan plan = options.record;

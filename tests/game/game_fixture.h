@@ -10,6 +10,7 @@
 #include "game/scenes.h"
 #include "game/topuy33.h"
 #include "platform/engine.h"
+#include "tutorial/tutorial_scenes.h"
 #include "versions/versions.h"
 
 namespace bw::test {
@@ -20,6 +21,7 @@ protected:
     void enter(const std::string& scene = "topuy33", std::uint64_t seed = 1, const std::string& platform = "") {
         registerGameScenes();
         registerVersionScenes();
+        registerTutorialScenes();
         RunConfig config;
         config.seed = seed;
         config.platformName = platform;
