@@ -10,7 +10,6 @@ namespace bw {
 namespace {
 
 constexpr double kLowestPlatform = 91;
-constexpr double kHighestPlatform = 210;
 constexpr double kPlatformLoadX[3] = {900, 1700, 2600};
 constexpr double kPlatformRecycleX[3] = {985, 1785, 2685};
 constexpr double kRecycleAtX = -200;  // platform3 this far left sends all three round again
@@ -131,10 +130,10 @@ void bobIceCreams() {
     }
 }
 
-void recyclePlatforms() {
+void recyclePlatforms(double highest) {
     Collectibles& items = g().items;
     if (items.platform[2].x() > kRecycleAtX) return;
-    for (auto& height : items.lrav) height = drawPlatformHeight();
+    for (auto& height : items.lrav) height = drawPlatformHeight(highest);
     for (int p = 0; p < 3; ++p) {
         items.platform[p].setX(kPlatformRecycleX[p]);
         items.platform[p].setY(*items.lrav[p]);
@@ -155,9 +154,9 @@ void moveCollectibles(double mava) {
 
 // ---- shared verbs ----
 
-double drawPlatformHeight() {
+double drawPlatformHeight(double highest) {
     return static_cast<double>(
-        rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(kHighestPlatform)));
+        rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(highest)));
 }
 
 void makeLollipop(int k) {
@@ -191,11 +190,15 @@ void pickUpLollipop(int k, Timers::Callback respawn) {
     addScore(7);
     s.hud.lnos += 1;
     showCount(s.hud.lnot, s.hud.lnos);
-    removeIfPresent(s.items.lolli[k]);
+    takeLollipopAway(k, std::move(respawn));
+}
+
+void takeLollipopAway(int k, Timers::Callback respawn) {
+    removeIfPresent(g().items.lolli[k]);
     timers().after(kRespawnMs, 1, std::move(respawn));
 }
 
-void pickUpIceCream(int k, Timers::Callback removePopup) {
+void pickUpIceCream(int k, bool makePopup, Timers::Callback removePopup) {
     Globals& s = g();
     Collectibles& items = s.items;
     addScore(13);
@@ -205,7 +208,7 @@ void pickUpIceCream(int k, Timers::Callback removePopup) {
     items.lsus = 1;
     items.lsus1 = 1;
     removeIcePopupParts();
-    if (s.hud.health < 1) return;
+    if (!makePopup) return;
     items.jusic = stage().newImage("jusic", "adice.png", 230, 150);
     items.just1 = stage().newText("just1", "+1", 270, 150, 39, Color{0.8, 0, 1});
     timers().after(kIcePopupMs, 1, std::move(removePopup));
@@ -230,7 +233,7 @@ void catchFallingApple(int k) {
 
 void Topuy33::buildPlatformsAndCollectibles() {
     Collectibles& items = g().items;
-    for (double& height : items.plapo) height = drawPlatformHeight();
+    for (double& height : items.plapo) height = drawPlatformHeight(rules_.highestPlatform);
     for (int k = 0; k < 5; ++k) {
         const int p = kLollipops[k].platform;
         items.lolli[k] = newLollipopImage(k, lollipopX(k, kPlatformLoadX[p]), lollipopY(items.plapo[p]));

@@ -92,9 +92,9 @@ void removePassedMonster() {
 // ---- shared verbs ----
 
 Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
-                double y, CollisionListener onContact) {
+                double y, CollisionListener onContact, layer::Membership body) {
     Obj monster = stage().newSprite(name, sheet, sequences, x, y);
-    monster.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0});
+    monster.addBody(layer::in(body, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
     monster.setCollisionListener(std::move(onContact));
     monster.setSequence("att");
     monster.play();
@@ -110,6 +110,25 @@ Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, 
     attack.play();
     return attack;
 }
+
+bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
+    switch (test) {
+        case ContactStateTest::everyRule:
+            return inGameState();
+        case ContactStateTest::heroineRuleOnly:
+            return !onHeroine || inGameState();
+        case ContactStateTest::ouchTextOnly:
+        case ContactStateTest::none:
+            return true;
+    }
+    return true;
+}
+
+bool fallingAppleRulesAct(ContactStateTest test) {
+    return test == ContactStateTest::ouchTextOnly || test == ContactStateTest::none || inGameState();
+}
+
+bool ouchTextActs(ContactStateTest test) { return test == ContactStateTest::none || inGameState(); }
 
 bool isMonster(const Obj& o) {
     const Monsters& m = g().monsters;
@@ -227,7 +246,7 @@ void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
 
 void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (!inGameState() || !e.self) return;
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == s.runner.hero)) return;
     if (e.other == s.monsters.monstergn) {
         removeIfPresent(s.monsters.monstergn);
     } else if (e.other == s.runner.hero) {
@@ -238,7 +257,7 @@ void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
 
 void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (!inGameState() || !e.self) return;
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == s.runner.hero)) return;
     if (e.other == s.runner.hero) {
         takeDamage(2);
         removeIfPresent(s.monsters.monstergn);
@@ -246,14 +265,15 @@ void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
 }
 
 void Topuy33::onPurpleAttackCollision(const CollisionEvent& e) {
-    if (!inGameState() || !e.self) return;
-    if (attackContact(g().monsters.mattack, e.other)) showOuchText(true, timer(&Topuy33::removeOuchText));
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero)) return;
+    if (attackContact(g().monsters.mattack, e.other))
+        showOuchText(ouchTextActs(rules_.contactStateTest), timer(&Topuy33::removeOuchText));
 }
 
 void Topuy33::onGreenAttackCollision(const CollisionEvent& e) {
-    if (!inGameState() || !e.self) return;
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero)) return;
     if (attackContact(g().monsters.mgattack, e.other))
-        showOuchText(g().hud.health >= 1, timer(&Topuy33::removeOuchText));
+        showOuchText(ouchTextActs(rules_.contactStateTest) && creationAllowed(), timer(&Topuy33::removeOuchText));
 }
 
 void Topuy33::onFirstThrownAppleHit(const CollisionEvent& e) {

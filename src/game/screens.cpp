@@ -187,6 +187,13 @@ bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinu
     return true;
 }
 
+void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue) {
+    sc.bgo1 = Obj{};
+    sc.lint = {};
+    sc.contre = Obj{};
+    buildStoryScreen(sc, sheets, std::move(onContinue));
+}
+
 void removeStoryScreen(Screens& sc) {
     removeIfPresent(sc.bgo1);
     removeIfPresent(sc.contre);
@@ -207,7 +214,7 @@ void resetGameCounters() {
 
 void Topuy33::loadSounds() {
     Music& m = g().music;
-    m.ls1 = audio().load("socf.mp3");
+    if (rules_.letterSound) m.ls1 = audio().load("socf.mp3");
     if (!rules_.music) return;
     m.menusound = audio().load("menusound.mp3");
     m.gamesound = audio().load("gamesound.mp3");
@@ -242,6 +249,12 @@ void Topuy33::startTutorial(const TouchEvent&) {
     Globals& s = g();
     // The continue button lies under the first screen from load on: it acts only while the story is up.
     if (s.screens.wincon != 1) return;
+    // A tutorial removed at play cannot run again: after the main menu, continue starts a game.
+    if (tutorialRemoved(rules_.tutorial)) {
+        removeStoryScreen(s.screens);
+        beginGame();
+        return;
+    }
     if (rules_.ads.continueToTutorial) showInterstitial(AdSlot::A);
     if (rules_.startTutorialRemovesRow) clearHeartRow();
     s.screens.wincon = 2;
@@ -250,13 +263,13 @@ void Topuy33::startTutorial(const TouchEvent&) {
     const TutorialEntry& entry = rules_.tutorial.entry;
     if (!dueNow(entry.runs)) return;
     if (rules_.gameHeroineInTutorial == HeroineWait::droppedBelow) s.runner.hero.setY(kBelowFieldY);
-    makeFirstTutorialText(entry.text, entry.textY);
+    makeFirstTutorialText(s.steps, s.runnerz, entry.text, entry.textY);
     if (entry.removesLaterNextButtons) {
         removeIfPresent(s.steps.nextd1z);
         removeIfPresent(s.steps.nextd2z);
     }
     setJumpStepAtEntry(s.steps, entry.jumpStep);
-    if (rules_.tutorial.startY) s.runnerz.hero.setY(*rules_.tutorial.startY);
+    s.runnerz.hero.setY(rules_.tutorial.startY);
 }
 
 void Topuy33::startGame(const TouchEvent&) {
@@ -268,32 +281,30 @@ void Topuy33::startGame(const TouchEvent&) {
     s.runnerz.hero.setY(700);
     removeFirstScreen(s.screens);
     raisePlatforms();
-    s.runner.hero.setY(rules_.gameStartHeroY);
     removeTutorialMenu(s.steps);
     s.steps.ovalcz = 1;
-    removeIfPresent(s.runnerz.herattack[0]);
-    s.runnerz.hero.setVisible(false);
-    setWorldVisible(s.worldz, false);
+    endTutorialAtPlay(tutorialCopy(), rules_.tutorial);
+    beginGame();
+}
+
+void Topuy33::beginGame() {
+    Globals& s = g();
     s.screens.wincon = 3;
     resetGameCounters();
     layGameStartHearts(rules_.gameStartHearts);
+    s.runner.hero.setY(rules_.gameStartHeroY);
     s.over.svar = 0;
 }
 
 void Topuy33::restartTutorialSteps(const TouchEvent&) {
-    Globals& s = g();
-    removeTutorialMenu(s.steps);
-    resetTutorialSteps(s.steps, s.runnerz);
-    const TutorialEntry& entry = rules_.tutorial.entry;
-    if (dueNow(entry.replayMakesText)) makeFirstTutorialText(entry.text, entry.textY);
+    replayTutorialSteps(tutorialCopy(), rules_.tutorial);
 }
 
 void Topuy33::showStoryAgain(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.storyAgain) showInterstitial(AdSlot::C);
     s.screens.wincon = 1;
-    removeTutorialMenu(s.steps);
-    resetTutorialSteps(s.steps, s.runnerz);
+    clearTutorialPass(tutorialCopy(), rules_.tutorial);
     buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial));
 }
 

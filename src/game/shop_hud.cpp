@@ -75,8 +75,6 @@ void addScore(double points) {
     showCount(hud.scorev, hud.score);
 }
 
-bool playing() { return g().screens.wincon == 3 && g().hud.health >= 1; }
-
 void setHudTexts() {
     Globals& s = g();
     showCount(s.hud.scorev, s.hud.score);
@@ -128,6 +126,16 @@ void layHeartRow(double step) {
 
 void setHeartRowVisible(bool visible) {
     for (Obj& heart : g().hud.hearti) heart.setVisible(visible);
+}
+
+void makeLivesNumber(Place at) {
+    Hud& h = g().hud;
+    h.lifetext = stage().newText("lifetext", wholeNumber(h.health), at.x, at.y, kHudTextSize, kHudColor);
+}
+
+void showLivesNumber() {
+    Hud& h = g().hud;
+    if (h.lifetext) showCount(h.lifetext, h.health);
 }
 
 void layGameStartHearts(GameStartHearts rule) {
@@ -209,6 +217,14 @@ void Topuy33::buildHud() {
     h.weapind = stage().newImage("weapind", "weaind.png", 259, 10);
     h.colr3 = hudText("colr3", ":", 277);
     h.weapt = hudText("weapt", wholeNumber(s.runner.attva), 298);
+}
+
+void Topuy33::buildLoadHearts() {
+    Hud& h = g().hud;
+    if (rules_.loadHeartRowStep) layHeartRow(*rules_.loadHeartRowStep);
+    if (rules_.livesNumberAt) makeLivesNumber(*rules_.livesNumberAt);
+    if (rules_.loadRowShowsFirstOnly)
+        for (std::size_t k = 1; k < h.hearti.size(); ++k) h.hearti[k].setVisible(false);
 }
 
 void Topuy33::spawnShop() {

@@ -81,9 +81,8 @@ const char* sceneryBase(Scenery kind) {
     }
 }
 
-void forEachLayer(WorldCopy& w, auto&& fn) {
+void forEachLayerButClouds(WorldCopy& w, auto&& fn) {
     for (auto& o : w.bac) fn(o);
-    for (auto& o : w.cloud) fn(o);
     for (auto& o : w.house) fn(o);
     for (auto& o : w.mount) fn(o);
     for (auto& o : w.tree) fn(o);
@@ -91,6 +90,11 @@ void forEachLayer(WorldCopy& w, auto&& fn) {
         for (auto& o : *family) fn(o);
     for (auto& o : w.ground) fn(o);
     for (auto& o : w.lta) fn(o);
+}
+
+void forEachLayer(WorldCopy& w, auto&& fn) {
+    forEachLayerButClouds(w, fn);
+    for (auto& o : w.cloud) fn(o);
 }
 
 void placeCloudGroup(std::array<Obj, 10>& cloud, int first, double x) {
@@ -152,17 +156,18 @@ void layGroundStrip(std::array<Obj, 8>& tiles, const std::string& table, double&
     }
 }
 
-void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y) {
+void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y,
+                layer::Membership bodies) {
     for (std::size_t k = 0; k < segments.size(); ++k) {
         segments[k] = stage().newImage(tableName(table, static_cast<int>(k) + 1), "linetop.png", x, y);
-        segments[k].addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+        segments[k].addBody(layer::in(bodies, {.type = BodyType::staticBody, .friction = 0, .bounce = 0}));
         x += kSegmentStep;
     }
 }
 
 void buildGroundStrip(WorldCopy& w) { layGroundStrip(w.ground, "ground" + w.suffix, w.gvx, w.lby); }
 
-void buildTopLine(WorldCopy& w) { layTopLine(w.lta, "lta" + w.suffix, w.ltx, w.lty); }
+void buildTopLine(WorldCopy& w, layer::Membership bodies) { layTopLine(w.lta, "lta" + w.suffix, w.ltx, w.lty, bodies); }
 
 void moveWorldLayers(WorldCopy& w, double speed) {
     forEachLayer(w, [speed](Obj& o) { o.setX(o.x() - speed); });
@@ -188,6 +193,25 @@ void replaceWorldGroups(WorldCopy& w) {
 
 void setWorldVisible(WorldCopy& w, bool visible) {
     forEachLayer(w, [visible](Obj& o) { o.setVisible(visible); });
+}
+
+void resetBuildCursors(WorldCopy& w) {
+    const WorldCopy fresh{w.suffix};
+    w.gvx = fresh.gvx;
+    w.lby = fresh.lby;
+    w.ltx = fresh.ltx;
+    w.lty = fresh.lty;
+}
+
+void setWorldButCloudsVisible(WorldCopy& w, bool visible) {
+    forEachLayerButClouds(w, [visible](Obj& o) { o.setVisible(visible); });
+}
+
+void removeWorld(WorldCopy& w, bool keepClouds) {
+    if (keepClouds)
+        forEachLayerButClouds(w, removeIfPresent);
+    else
+        forEachLayer(w, removeIfPresent);
 }
 
 void WorldCopy::report(StateFields& out) const {
