@@ -155,6 +155,7 @@ struct GameRules {
     FirstScreen firstScreen = FirstScreen::title;
     PlatformParking platformParking = PlatformParking::atLoadTutorialAndMainMenu;
     bool gameHandlersTestState = true;  // the game's gestures, pickups and spawners act only in the game
+    bool countsGameFrames = true;       // tvl + 1 in every game frame
     bool gameFromLoad = false;  // no title, story or tutorial: every frame runs the game alone
     GameOverScreen gameOverScreen = GameOverScreen::full;
     bool mainMenuButtonWorks = true;    // the game-over main-menu button runs goToMainMenu

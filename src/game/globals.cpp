@@ -17,6 +17,12 @@ void resetGlobals() {
     if (hasEngine()) engine().setStateReporter([](StateFields& out) { g().report(out); });
 }
 
+void setGameLoadValues(double iceCreams) {
+    Globals& s = g();
+    s.runner = Runner{""};
+    s.hud.icenos = iceCreams;
+}
+
 void Globals::report(StateFields& out) const {
     screens.report(out);
     hud.report(out);
@@ -30,6 +36,8 @@ void Globals::report(StateFields& out) const {
     runnerz.report(out);
     worldz.report(out);
     steps.report(out);
+    gameSteps.report(out);
+    drop.report(out);
 }
 
 }  // namespace bw

@@ -68,6 +68,9 @@ void removeFirstScreen(Screens& sc);
 // Makes whatever of the story is missing (at load and after a removal that is all of it) and
 // gives the 14 lines their colour. Returns true when the continue button had to be made.
 bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue);
+// A story of a scene's own, over whatever an earlier one left: the handles let go of that one
+// (its objects stay on screen) and all of it is made anew.
+void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue);
 void removeStoryScreen(Screens& sc);
 
 // A new game's counters: score, lnos, icenos, attva 0, health 5, and the HUD texts show them.

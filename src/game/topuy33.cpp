@@ -111,7 +111,7 @@ void Topuy33::gameFrame() {
     if (rules_.tutorial.applesExpire) removeLeftoverTutorialApples();
     if (rules_.gameFramesApplyHeartRule) applyHeartRule();
     if (rules_.gameFramesParkTutorialHeroine) parkTutorialHero();
-    s.screens.tvl += 1;
+    if (rules_.countsGameFrames) s.screens.tvl += 1;
     showLivesNumber();
     if (rules_.ceilingClamp) clampHeroCeiling(s.runner);
     stepGameOverLetters();

@@ -134,7 +134,12 @@ void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
     switch (rules.atPlay) {
         case TutorialAtPlay::hide:
         case TutorialAtPlay::hideButClouds:
-            for (Obj& apple : rz.herattack) apple.setVisible(false);
+            for (Obj& apple : rz.herattack) {
+                if (rules.atPlay == TutorialAtPlay::hide)
+                    removeIfPresent(apple);  // the reference's own thrown apple goes, aimco left as it is
+                else
+                    apple.setVisible(false);
+            }
             rz.hero.setVisible(false);
             if (rules.atPlay == TutorialAtPlay::hide)
                 setWorldVisible(p.wz, false);

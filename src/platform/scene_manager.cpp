@@ -12,6 +12,8 @@ std::map<std::string, SceneManager::Factory>& SceneManager::registry() {
 
 void SceneManager::registerScene(const std::string& name, Factory factory) { registry()[name] = std::move(factory); }
 
+void SceneManager::unregisterScene(const std::string& name) { registry().erase(name); }
+
 bool SceneManager::isRegistered(const std::string& name) { return registry().count(name) != 0; }
 
 std::vector<std::string> SceneManager::registeredNames() {

@@ -37,6 +37,7 @@ public:
 
     // The registry of scene kinds is program-wide; entered scenes belong to the run.
     static void registerScene(const std::string& name, Factory factory);
+    static void unregisterScene(const std::string& name);
     static bool isRegistered(const std::string& name);
     static std::vector<std::string> registeredNames();
 

@@ -32,11 +32,7 @@ public:
     void load() override {
         Globals& s = g();
         makeContinueSheet(s.sheets);
-        // This story is its own: the handles let go of any earlier story, which stays on screen.
-        s.screens.bgo1 = Obj{};
-        s.screens.lint = {};
-        s.screens.contre = Obj{};
-        buildStoryScreen(s.screens, s.sheets, [this](const TouchEvent&) { continueToTutorial(); });
+        buildNewStoryScreen(s.screens, s.sheets, [this](const TouchEvent&) { continueToTutorial(); });
     }
     // The background stays under the tutorial.
     void continueToTutorial() {

@@ -55,6 +55,7 @@ GameRules playedOutTutorial(TutorialAtPlay atPlay) {
     r.loadHeartRowStep = 23;
     r.gameHeroineInTutorial = HeroineWait::leftAlone;
     r.firstMonsterHurts = true;
+    r.countsGameFrames = false;
     r.tutorial.entry = {.runs = WhenToRun::never, .replayMakesText = WhenToRun::never};
     r.tutorial.frameMakesFirstText = FirstTextMaking::anew;
     r.tutorial.storyClearsSteps = false;

@@ -1,5 +1,7 @@
 // Long random play of every registered scene: a seeded player taps, drags, holds and fumbles,
 // and after each frame the stage is checked for what no scene may ever do.
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -60,6 +62,23 @@ const std::vector<AllowedDuplicate> kAllowedDuplicates = {
      "uncaught tutorial apples stay when a later pass drops new ones"},
     {"topuy18 topuy19 topuy20 topuy21", "herattack2", "a second throw leaves the slot's flying apple behind"},
     {"topuy18 topuy19", "hearti", "each game start lays a new heart row over the shown one"},
+    {"topuy10 topuy11 topuy12 topuy13 topuy14 topuy15 topuy16 topuy17", "appl1z appl2z",
+     "uncaught tutorial apples stay when a later pass drops new ones"},
+    {"topuy14 topuy15 topuy16 topuy17", "herattack2", "a second throw leaves the slot's flying apple behind"},
+    {"demosi demoso demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1", "hearti",
+     "the runner game that play enters lays each new heart row over the old images"},
+    {"demosi demoso", "lsm suppo g a m e o v e1 r sa ca oa ra ea scim sccol lastext1 groul topli mmn",
+     "the runner game that play enters leaves most of its game-over screen standing"},
+    {"demosi demosi1 demosi2 demosi3 demosi4", "herattack2z", "a throw into the full second slot leaves its apple behind"},
+    {"demoso", "herattack2", "a throw into the full second slot leaves its apple behind"},
+    {"demosi demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1", "appl1z appl2z fistepz",
+     "a later pass drops new apples and makes a new first text over what the handles still hold"},
+    {"demoso", "appl1 appl2 fistep", "a later pass drops new apples and makes a new first text over the old"},
+    {"demosi demosi1 demosi2 demosi3", "nextdz nextd1z nextd2z sestep1z sestep2z sestep3z sestep4z sestep5z bbliz "
+     "thstepz fostep1z fostep2z fostep3z fostep4z",
+     "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
+    {"demoso", "nextd nextd1 nextd2 sestep1 sestep2 sestep3 sestep4 sestep5 bbli thstep fostep1 fostep2 fostep3 fostep4",
+     "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
 };
 
 // Scenes in which random play has found a fault not mended yet: their runs are skipped. The
@@ -69,8 +88,6 @@ struct KnownFault {
     const char* fault;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"topuy16", "the game heroine put at y 600 by startTutorial falls for ever"},
-    {"topuy17", "the game heroine put at y 600 by startTutorial falls for ever"},
 };
 
 #ifdef BRIMWOOD_SANITIZED
@@ -88,7 +105,8 @@ constexpr double kFallenY = 800;
 
 // Scenes whose game heroine, still shown, falls below the field while no game runs: the
 // tutorial start puts her at y 600 and nothing holds her.
-constexpr const char* kHeroFallsOutOfPlay = "topuy18 topuy19 topuy20";
+constexpr const char* kHeroFallsOutOfPlay =
+    "topuy10 topuy11 topuy12 topuy13 topuy14 topuy15 topuy16 topuy17 topuy18 topuy19 topuy20";
 
 bool listed(const std::string& list, const std::string& word) {
     std::istringstream words(list);
@@ -245,9 +263,14 @@ TEST_P(RandomPlay, NothingBreaks) {
     const auto& [sceneName, seed] = GetParam();
     for (const KnownFault& known : kKnownFaults)
         if (sceneName == known.scene) GTEST_SKIP() << "known fault: " << known.fault;
-    const std::string scriptFile = ::testing::TempDir() + "random-play-" + sceneName + "-" + std::to_string(seed) + ".txt";
+    // The touches go to a file as they are made, so that even a crash leaves its replay behind.
+    const std::string scriptFile = ::testing::TempDir() + "random-play-" + sceneName + "-" + std::to_string(seed) + "-" +
+                                   std::to_string(getpid()) + ".txt";
     std::FILE* script = std::fopen(scriptFile.c_str(), "w");
     ASSERT_NE(script, nullptr) << scriptFile;
+    std::printf("random play of %s, seed %llu: touches in %s\n", sceneName.c_str(), static_cast<unsigned long long>(seed),
+                scriptFile.c_str());
+    std::fflush(stdout);
     RandomPlayer player(seed, script);
     auto replay = [&](std::int64_t frame) {
         return "\nseed " + std::to_string(seed) + ", frame " + std::to_string(frame) + "; replay: brimwood --headless --scene " +
@@ -271,6 +294,7 @@ TEST_P(RandomPlay, NothingBreaks) {
         ADD_FAILURE() << sceneName << ": " << e.what() << replay(frame);
     }
     std::fclose(script);
+    if (!HasFailure()) std::remove(scriptFile.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay, ::testing::Combine(::testing::ValuesIn(everyScene()), ::testing::ValuesIn(kSeeds)),
