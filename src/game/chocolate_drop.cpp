@@ -1,5 +1,6 @@
 #include "game/chocolate_drop.h"
 
+#include "game/collision_layers.h"
 #include "game/names.h"
 
 namespace bw {
@@ -34,7 +35,7 @@ void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle
         right = rng().between(kRightFrom, kRightTo);
         up = rng().between(style.upFrom, style.upTo);
         piece.moveBy(*right, -*up);
-        piece.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0});
+        piece.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .category = layer::chocolate});
         piece.setCollisionListener(floorHandler(chocolateSlot(fan, pieces, k)));
         d.crecv = d.crecv.value_or(0) + 1;
         timers().after(kRearmMs, 1, rearm());

@@ -135,9 +135,9 @@ void buildGameOverBackdrop(GameOver& over) {
     over.laback = stage().newImage("laback", "background.png", 150, 230);
     over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
     over.suppo.setVisible(false);
-    // A heroine put back at y 56 would stand on it for good; the letters still land on it.
-    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .category = layer::shelf,
-                        .mask = layer::all & ~layer::heroine});
+    // In the heroines' group: one put back at y 56 would stand on it for good. The letters still land on it.
+    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
+                        .category = layer::shelf});
     for (const Mountain& m : kMountains)
         over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
 }

@@ -29,12 +29,12 @@ struct Runner {
 
 constexpr double kHeroColumn = 155;
 constexpr double kFloorY = 273;  // a heroine at this y or lower stands on the floor
-constexpr double kBelowFieldY = 600;
+constexpr double kBelowFieldY = 600;  // a heroine out of play waits below the field and both floors
 // Both heroines share the group, so they never collide, and keep no sideways speed: a contact
 // may shift one, but she never drifts on.
 constexpr BodyOptions kHeroineBody{
-    .type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1, .category = layer::heroine,
-    .keepsNoSidewaysSpeed = true};  // a heroine out of play waits below the field and both floors
+    .type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
+    .keepsNoSidewaysSpeed = true};
 
 // Frame duties.
 void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine waits at y 0

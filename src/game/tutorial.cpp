@@ -133,18 +133,14 @@ void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
     if (rules.applesGoAtPlay) removeApplePair(p.t);
     switch (rules.atPlay) {
         case TutorialAtPlay::hide:
-        case TutorialAtPlay::hideButClouds:
-            for (Obj& apple : rz.herattack) {
-                if (rules.atPlay == TutorialAtPlay::hide)
-                    removeIfPresent(apple);  // the reference's own thrown apple goes, aimco left as it is
-                else
-                    apple.setVisible(false);
-            }
+            for (Obj& apple : rz.herattack) removeIfPresent(apple);
             rz.hero.setVisible(false);
-            if (rules.atPlay == TutorialAtPlay::hide)
-                setWorldVisible(p.wz, false);
-            else
-                setWorldButCloudsVisible(p.wz, false);
+            setWorldVisible(p.wz, false);
+            return;
+        case TutorialAtPlay::hideButClouds:
+            for (Obj& apple : rz.herattack) apple.setVisible(false);
+            rz.hero.setVisible(false);
+            setWorldButCloudsVisible(p.wz, false);
             return;
         case TutorialAtPlay::remove:
         case TutorialAtPlay::removeButClouds:

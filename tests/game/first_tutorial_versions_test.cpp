@@ -64,9 +64,7 @@ TEST_F(FirstTutorialVersionsTest, ASwipeBeforePlayBoostsTheGameOnlyInTopuy3) {
     for (const auto& [name, speed] : {std::pair{"topuy3", 3.0}, std::pair{"topuy4", 1.0}, std::pair{"topuy5", 1.0}}) {
         SCOPED_TRACE(name);
         enter(name);
-        openStory();
-        continueToTutorial();
-        playStepsToMenu();
+        playToEndMenu();
         swipe(400, 430, 310);  // below the menu's buttons
         frames(1);
         play();

@@ -62,7 +62,7 @@ TEST_F(HeroineBodiesTest, APushedHeroineKeepsHerNewPlace) {
         const double x = heroine->x();
         EXPECT_GT(x, 155);
         frames(60);
-        EXPECT_EQ(heroine->x(), x);
+        EXPECT_NEAR(heroine->x(), x, 0.05);  // the floor's contact may nudge her, but not carry her on
         EXPECT_EQ(heroine->vx(), 0);
     }
 }

@@ -95,6 +95,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         continueToTutorial();
         EXPECT_EQ(t().fistepz.y(), 36);  // the load's first text
         playStepsToMenu();
+        EXPECT_GT(hero().y(), 200);  // nothing held her up top or put her below: she stands on the floor
         const std::array<double, 10> cloudsAtPlay = [&] {
             std::array<double, 10> x{};
             for (std::size_t k = 0; k < x.size(); ++k) x[k] = s().worldz.cloud[k].x();
@@ -142,6 +143,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         EXPECT_EQ(s().over.svar, 0);
         frames(1);
         EXPECT_TRUE(hero().visible());
+        EXPECT_EQ(s().screens.tvl, 0);  // no game frame is counted
         EXPECT_EQ(effectsSince(0), std::vector<std::string>{"audio.load socf.mp3"});
     }
 }
@@ -150,9 +152,7 @@ TEST_F(PlayedOutTutorialTest, AReplayMakesTheFirstTextInTheNextFrameAtHeight30) 
     for (const char* name : {"topuy3", "topuy6"}) {
         SCOPED_TRACE(name);
         enter(name);
-        openStory();
-        continueToTutorial();
-        playStepsToMenu();
+        playToEndMenu();
         stepsAgain();
         ASSERT_TRUE(t().fistepz);
         EXPECT_EQ(t().fistepz.y(), 30);
@@ -174,9 +174,7 @@ TEST_F(PlayedOutTutorialTest, AJumpJustBeforePlayLeavesNothingToFail) {
     for (const char* name : {"topuy3", "topuy6"}) {
         SCOPED_TRACE(name);
         enter(name);
-        openStory();
-        continueToTutorial();
-        playStepsToMenu();
+        playToEndMenu();
         landTutorialHero();
         const double y = heroz().y();
         scene().onTutorialHeroTap(TouchEvent{});

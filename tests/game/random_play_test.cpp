@@ -29,6 +29,8 @@ const std::vector<AllowedDuplicate> kAllowedDuplicates = {
     {"topuy topuy1 topuy2 exrsv", "hearti", "play again lays a new heart row over the old images"},
     {"topuy exrsv", "lsm suppo g a m e o v e1 r sa ca oa ra ea scim sccol lastext1 groul topli mmn",
      "play again leaves most of the game-over screen standing; the next game over builds another"},
+    {"checkscene gamescene", "getchoc",
+     "a new drop takes over the entries while an older piece still lies on a platform or a lollipop"},
     {"topuy6", "hearti[1]", "each new heart row is laid over the old images"},
     {"topuy6", "hearti[2]", "each new heart row is laid over the old images"},
     {"topuy6", "hearti[3]", "each new heart row is laid over the old images"},
@@ -65,16 +67,25 @@ const std::vector<AllowedDuplicate> kAllowedDuplicates = {
     {"topuy10 topuy11 topuy12 topuy13 topuy14 topuy15 topuy16 topuy17", "appl1z appl2z",
      "uncaught tutorial apples stay when a later pass drops new ones"},
     {"topuy14 topuy15 topuy16 topuy17", "herattack2", "a second throw leaves the slot's flying apple behind"},
-    {"demosi demoso demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1", "hearti",
+    {"demosi demoso demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1 firle storio", "hearti",
      "the runner game that play enters lays each new heart row over the old images"},
     {"demosi demoso", "lsm suppo g a m e o v e1 r sa ca oa ra ea scim sccol lastext1 groul topli mmn",
      "the runner game that play enters leaves most of its game-over screen standing"},
     {"demosi demosi1 demosi2 demosi3 demosi4", "herattack2z", "a throw into the full second slot leaves its apple behind"},
     {"demoso", "herattack2", "a throw into the full second slot leaves its apple behind"},
-    {"demosi demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1", "appl1z appl2z fistepz",
+    {"demosi demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1 firle storio", "appl1z appl2z fistepz",
      "a later pass drops new apples and makes a new first text over what the handles still hold"},
     {"demoso", "appl1 appl2 fistep", "a later pass drops new apples and makes a new first text over the old"},
-    {"demosi demosi1 demosi2 demosi3", "nextdz nextd1z nextd2z sestep1z sestep2z sestep3z sestep4z sestep5z bbliz "
+    {"demoso", "cloud", "the game's world is built beside the ten clouds play leaves"},
+    {"demosi6 demosi7",
+     "bac1z bac2z cloud1z cloud2z cloud3z cloud4z cloud5z cloud6z cloud7z cloud8z cloud9z "
+     "cloud10z house1z house2z house3z house4z house5z house6z house7z house8z house9z "
+     "house10z mount1z mount2z mount3z mount4z mount5z mount6z mount7z mount8z mount9z "
+     "mount10z mount11z mount12z mount13z mount14z tree1z tree2z tree3z tree4z tree5z "
+     "tree6z wbody1z wbody2z wfan1z wfan2z tent1z tent2z cicle1z cicle2z groundz ltaz "
+     "heroz",
+     "the story button leads on to demosi5, which builds its world and heroine beside the ones left"},
+    {"demosi demosi1 demosi2 demosi3 demosi4", "nextdz nextd1z nextd2z sestep1z sestep2z sestep3z sestep4z sestep5z bbliz "
      "thstepz fostep1z fostep2z fostep3z fostep4z",
      "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
     {"demoso", "nextd nextd1 nextd2 sestep1 sestep2 sestep3 sestep4 sestep5 bbli thstep fostep1 fostep2 fostep3 fostep4",
@@ -90,12 +101,13 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
 };
 
+// Some minutes of play per scene and seed; the sanitizers' build runs about ten times slower.
 #ifdef BRIMWOOD_SANITIZED
-constexpr int kFrames = 600;
-const std::vector<std::uint64_t> kSeeds = {1};
-#else
-constexpr int kFrames = 3000;
+constexpr int kFrames = 2000;
 const std::vector<std::uint64_t> kSeeds = {1, 2};
+#else
+constexpr int kFrames = 8000;
+const std::vector<std::uint64_t> kSeeds = {1, 2, 3};
 #endif
 constexpr std::size_t kStageBound = 400;  // a clean run stays far below
 // Lower than anywhere a scene parks a heroine out of view (down to y 700) and than one physics

@@ -67,7 +67,7 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
             EXPECT_EQ(heroz.y(), 56);
             frames(1);
             if (!v.heroBelowInTutorial) {
-                EXPECT_NEAR(hero.y(), 0, 1);
+                EXPECT_NEAR(hero.y(), 0, 5);  // held at 0, then one step of her fall
             }
         };
         auto play = [&] {

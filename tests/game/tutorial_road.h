@@ -45,6 +45,12 @@ protected:
         tapAndRun(430, 100);  // next 3
         ASSERT_TRUE(t().pgimz);
     }
+    // From the start screen through story and tutorial to the end menu.
+    void playToEndMenu() {
+        openStory();
+        continueToTutorial();
+        playStepsToMenu();
+    }
     void play() { tapAndRun(250, 58); }
     void stepsAgain() { tapAndRun(250, 150); }
     void storyAgain() { tapAndRun(300, 260); }
@@ -63,14 +69,6 @@ protected:
     }
     void playAgain() { tapAndRun(143, 220); }
     void mainMenu() { tapAndRun(300, 220); }
-    // A first game played and left through the main menu, then back into the tutorial.
-    void reenterAfterAGame() {
-        toGame();
-        endGame();
-        mainMenu();
-        openStory();
-        continueToTutorial();
-    }
 
     // Heart images on the stage, held or not.
     int heartImages() {
