@@ -178,6 +178,7 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         TutorialSteps& t = s().steps;
         const double dropMs = run->clock.nowMs();
         scene().dropTutorialApples();
+        const double dropX = t.appl2z.x();
         untilMs(dropMs + 5000);
         if (v.applesExpire) {
             EXPECT_FALSE(t.appl1z || t.appl2z);
@@ -189,8 +190,7 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         }
         ASSERT_TRUE(t.appl2z);  // 250 right of her: it has not reached her yet
         const Obj stray = t.appl2z;
-        frames(10);
-        EXPECT_LT(stray.x(), 155 + 250 - 150);  // it rides the tutorial world
+        EXPECT_LT(stray.x(), dropX - 140);  // it rides the tutorial world
 
         scene().dropTutorialApples();
         EXPECT_NE(t.appl2z, stray);

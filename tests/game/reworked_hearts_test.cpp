@@ -106,9 +106,13 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
 
         continueToTutorial();
         expectHearts(kLoadRow + " " + kHiddenRow, "", 375);
+        frames(300);  // the game heroine falls or is held all the while, gaining speed
         play();
         // 18 and 19 showed the row before laying the new one over it: five shown strays.
         expectHearts(kLoadRow + " " + kRow + " " + kRow, kRow, 490);
+        frames(60);  // put at y 56 with that speed, she still lands on the floor
+        EXPECT_GE(hero.y(), kFloorY);
+        EXPECT_LT(hero.y(), 300);
 
         for (const std::string& line : effectsSince(0)) EXPECT_NE(line.find("socf.mp3"), std::string::npos) << line;
     }
