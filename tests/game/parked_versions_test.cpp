@@ -192,11 +192,11 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         const Obj stray = t.appl2z;
         EXPECT_LT(stray.x(), dropX - 140);  // it rides the tutorial world
 
-        scene().dropTutorialApples();
+        scene().dropTutorialApples();  // the new pair falls well right of it
         EXPECT_NE(t.appl2z, stray);
-        const double x = stray.x(), y = stray.y();
-        frames(30);
         play();
+        frames(1);
+        const double x = stray.x(), y = stray.y();
         frames(60);
         ASSERT_TRUE(stray);
         EXPECT_TRUE(stray.visible());
