@@ -95,7 +95,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         continueToTutorial();
         EXPECT_EQ(t().fistepz.y(), 36);  // the load's first text
         playStepsToMenu();
-        EXPECT_GT(hero().y(), 200);  // nothing held her up top or put her below: she stands on the floor
+        EXPECT_NEAR(hero().y(), kFloorY, 10);  // nothing held her up top or put her below: she stands on the floor
         const std::array<double, 10> cloudsAtPlay = [&] {
             std::array<double, 10> x{};
             for (std::size_t k = 0; k < x.size(); ++k) x[k] = s().worldz.cloud[k].x();
@@ -103,6 +103,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         }();
         play();
 
+        EXPECT_NEAR(hero().y() - hero().vy() / 30, 56, 0.5);  // where play put her before the frame's step
         EXPECT_EQ(s().screens.wincon, 3);
         EXPECT_EQ(s().steps.ovalcz, 1);
         EXPECT_FALSE(heroz());
