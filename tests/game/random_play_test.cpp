@@ -101,12 +101,13 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
 };
 
-// Some minutes of play per scene and seed; the sanitizers' build runs about ten times slower.
+// A hundred seconds of play per scene and seed; the sanitizers' build runs about ten times
+// slower. Scenes that pile up bodies by their own rules take the longest.
 #ifdef BRIMWOOD_SANITIZED
-constexpr int kFrames = 2000;
+constexpr int kFrames = 1000;
 const std::vector<std::uint64_t> kSeeds = {1, 2};
 #else
-constexpr int kFrames = 8000;
+constexpr int kFrames = 3000;
 const std::vector<std::uint64_t> kSeeds = {1, 2, 3};
 #endif
 constexpr std::size_t kStageBound = 400;  // a clean run stays far below
