@@ -99,7 +99,7 @@ struct TutorialEntry {
     FirstTextMaking text = FirstTextMaking::whenMissing;  // at entry and at replay
     double textY = 60;                                    // where entry and replay make the first text
     bool removesLaterNextButtons = true;                  // entry removes nextd1z and nextd2z
-    JumpStepAtEntry jumpStep = JumpStepAtEntry::cleared;
+    JumpStepAtEntry jumpStep = JumpStepAtEntry::cleared;  // the entry's jump-step flags
     WhenToRun replayMakesText = WhenToRun::always;        // restartTutorialSteps' first text
 };
 
@@ -125,7 +125,7 @@ struct TutorialRules {
     double startY = 200;                 // where startTutorial puts the tutorial heroine
     bool platformLifts = true;           // a game platform puts the tutorial heroine back at y 200
     bool applesExpire = true;            // uncaught apples go 5000 ms after the drop and in the game frames
-    TutorialEntry entry;
+    TutorialEntry entry;                 // startTutorial's block after the story, and restartTutorialSteps' end
     std::optional<FirstTextMaking> frameMakesFirstText;  // the frame after a replay makes the first text at y 30
     bool storyClearsSteps = true;        // showStory, remaking contre, zeroes the six step flags
     TutorialAtPlay atPlay = TutorialAtPlay::hide;  // what startGame does to the tutorial world

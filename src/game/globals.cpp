@@ -20,6 +20,7 @@ void resetGlobals() {
 void setGameLoadValues(double iceCreams) {
     Globals& s = g();
     s.runner = Runner{""};
+    resetBuildCursors(s.world);  // a tutorial on the game's names may have laid its floor already
     s.hud.icenos = iceCreams;
 }
 

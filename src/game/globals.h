@@ -35,7 +35,8 @@ struct Globals {
 };
 
 // The game's state set to its load values by the loading scene itself, over whatever a scene
-// entered before wrote on the same names: the runner record and the ice creams carried.
+// entered before wrote on the same names: the runner record, the world's build cursors and the
+// ice creams carried.
 void setGameLoadValues(double iceCreams);
 
 // The run's globals; resetGlobals() starts a fresh run and hooks them into the engine's dump.

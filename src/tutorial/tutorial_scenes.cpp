@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/collision_layers.h"
 #include "game/globals.h"
 
 namespace bw {
 namespace {
+
+// Entered over a running game, a tutorial keeps its bodies apart from the game's: neither side
+// pushes the other's heroine off her floor.
+constexpr layer::Membership kBodies = layer::tutorialOnly;
 
 struct TutorialSceneRow {
     std::string name;
@@ -44,10 +49,10 @@ public:
         if (!reuse) buildWorldLayers(p.wz);
         startAfresh(p);
         buildGroundStrip(p.wz);
-        buildTopLine(p.wz);
+        buildTopLine(p.wz, kBodies);
         makeGameSheets(s.sheets);
         makeMenuSheets(s.sheets);
-        makeTutorialHeroine(p.rz, [this](const CollisionEvent& e) { onTutorialHeroCollision(e); }, {}, reuse);
+        makeTutorialHeroine(p.rz, [this](const CollisionEvent& e) { onTutorialHeroCollision(e); }, kBodies, reuse);
         if (row_.buildOnlyWithoutHeroine) {
             p.rz.hero.setVisible(true);
             setWorldButCloudsVisible(p.wz, true);
@@ -75,7 +80,8 @@ public:
     void onTutorialHeroTap() { tutorialHeroTap(records(), rules(), [this] { resumeTutorialRunAnim(); }); }
     void resumeTutorialRunAnim() { resumeTutorialRun(records().rz); }
     void onTutorialSwipe(const TouchEvent& e) {
-        tutorialSwipe(records(), rules(), e, [this] { removeTutorialThrow1(); }, [this] { endTutorialSpeedBoost(); });
+        tutorialSwipe(records(), rules(), e, [this] { removeTutorialThrow1(); }, [this] { endTutorialSpeedBoost(); },
+                      kBodies);
     }
     void endTutorialSpeedBoost() { stopSpeedBoost(records().rz); }
     void removeTutorialThrow1() { removeTutorialThrow(records()); }
@@ -91,7 +97,7 @@ public:
     }
     void dropTutorialApples() {
         dropTutorialApplePair(records(), rules(), [this] { removeApplePair(records().t); },
-                              [this] { showAssumeApplesStep(); }, {});
+                              [this] { showAssumeApplesStep(); }, kBodies);
     }
     void showAssumeApplesStep() { openAssumeApplesStep(records().t, records().rz, [this] { showThrowStep(); }); }
     void showThrowStep() { openThrowStep(records().t, records().rz, rules()); }

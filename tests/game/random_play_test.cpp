@@ -2,6 +2,7 @@
 // and after each frame the stage is checked for what no scene may ever do.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -198,8 +199,8 @@ private:
         const DisplayObject& target = *targets[between(0, static_cast<int>(targets.size()) - 1)];
         const int reachX = static_cast<int>(target.width * std::abs(target.xScale) / 3);
         const int reachY = static_cast<int>(target.height * std::abs(target.yScale) / 3);
-        x = static_cast<int>(std::lround(target.x)) + between(-reachX, reachX);
-        y = static_cast<int>(std::lround(target.y)) + between(-reachY, reachY);
+        x = std::clamp(static_cast<int>(std::lround(target.x)) + between(-reachX, reachX), 0, 479);
+        y = std::clamp(static_cast<int>(std::lround(target.y)) + between(-reachY, reachY), 0, 319);
     }
 
     void plan(std::int64_t frame, Phase phase, int x, int y) {
