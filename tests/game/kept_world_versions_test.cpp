@@ -29,7 +29,9 @@ TEST_F(KeptWorldVersionsTest, AnEntryAfterAGameFollowsEachScenesRow) {
         EXPECT_EQ(heartsShown(), row.tutorialHidesRow ? 0 : 5);
         playStepsToMenu();
         play();
-        EXPECT_FALSE(heroz().visible());
+        const Obj& cloud = s().worldz.cloud[0];
+        const double cloudX = cloud.x();
+        EXPECT_FALSE(heroz().visible() || cloud.visible());
         endGame();
         mainMenu();
         EXPECT_EQ(t().ovalcz, 0);
@@ -43,7 +45,8 @@ TEST_F(KeptWorldVersionsTest, AnEntryAfterAGameFollowsEachScenesRow) {
         ASSERT_TRUE(t().fistepz);
         EXPECT_EQ(t().fistepz.y(), row.textY);
         EXPECT_NEAR(t().fistepz.x(), heroz().x() + 90, 0.01);
-        EXPECT_TRUE(heroz().visible());
+        EXPECT_TRUE(heroz().visible() && cloud.visible());
+        EXPECT_EQ(cloud.x(), cloudX - 1);  // kept where it stood, then one tutorial frame's scroll
         EXPECT_EQ(bool(t().nextdz), row.nextButtonAtOnce);
         EXPECT_EQ(heartsShown(), row.tutorialHidesRow ? 0 : 5);
         landTutorialHero();
