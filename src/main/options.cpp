@@ -99,7 +99,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     const std::int64_t last = o.frames.value_or(kDefaultHeadlessFrames);
     auto pastTheEnd = [&](const char* option, std::int64_t frame) {
         if (frame <= last) return false;
-        error = std::string(option) + " frame " + std::to_string(frame) + " is past the last frame, " + std::to_string(last);
+        error = std::string(option) + " frame " + std::to_string(frame) + " is past the last frame, " +
+                std::to_string(last);
         return true;
     };
     for (std::int64_t frame : r.dumpFrames)

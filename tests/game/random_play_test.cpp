@@ -153,7 +153,8 @@ std::string fault(const std::string& scene, const Engine& run) {
     if (counted > kStageBound) return "the stage holds " + std::to_string(stage.size()) + " objects";
     const bool heroOutOfPlay = listed(kHeroFallsOutOfPlay, scene) && g().screens.wincon != 3;
     for (const Obj& hero : {heroOutOfPlay ? Obj{} : g().runner.hero, g().runnerz.hero})
-        if (hero && hero.visible() && hero.y() > kFallenY) return hero.name() + " has fallen through the floor to y " + formatNumber(hero.y());
+        if (hero && hero.visible() && hero.y() > kFallenY)
+            return hero.name() + " has fallen through the floor to y " + formatNumber(hero.y());
     const double health = g().hud.health;
     if (!std::isfinite(health) || std::floor(health) != health) return "health is " + formatNumber(health);
     return "";
@@ -278,18 +279,17 @@ TEST_P(RandomPlay, NothingBreaks) {
     for (const KnownFault& known : kKnownFaults)
         if (sceneName == known.scene) GTEST_SKIP() << "known fault: " << known.fault;
     // The touches go to a file as they are made, so that even a crash leaves its replay behind.
-    const std::string scriptFile = ::testing::TempDir() + "random-play-" + sceneName + "-" + std::to_string(seed) + "-" +
-                                   std::to_string(getpid()) + ".txt";
+    const std::string label = sceneName + "-" + std::to_string(seed);
+    const std::string scriptFile = ::testing::TempDir() + "random-play-" + label + "-" + std::to_string(getpid()) + ".txt";
     std::FILE* script = std::fopen(scriptFile.c_str(), "w");
     ASSERT_NE(script, nullptr) << scriptFile;
-    std::printf("random play of %s, seed %llu: touches in %s\n", sceneName.c_str(), static_cast<unsigned long long>(seed),
-                scriptFile.c_str());
+    std::printf("random play %s: touches in %s\n", label.c_str(), scriptFile.c_str());
     std::fflush(stdout);
     RandomPlayer player(seed, script);
     auto replay = [&](std::int64_t frame) {
-        return "\nseed " + std::to_string(seed) + ", frame " + std::to_string(frame) + "; replay: brimwood --headless --scene " +
-               sceneName + " --seed " + std::to_string(seed) + " --frames " + std::to_string(frame) + " --input " +
-               scriptFile + " --dump " + std::to_string(frame);
+        const std::string f = std::to_string(frame);
+        return "\nseed " + std::to_string(seed) + ", frame " + f + "; replay: brimwood --headless --scene " + sceneName +
+               " --seed " + std::to_string(seed) + " --frames " + f + " --input " + scriptFile + " --dump " + f;
     };
 
     std::int64_t frame = 0;
@@ -311,7 +311,8 @@ TEST_P(RandomPlay, NothingBreaks) {
     if (!HasFailure()) std::remove(scriptFile.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay, ::testing::Combine(::testing::ValuesIn(everyScene()), ::testing::ValuesIn(kSeeds)),
+INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay,
+                         ::testing::Combine(::testing::ValuesIn(everyScene()), ::testing::ValuesIn(kSeeds)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param));
                          });

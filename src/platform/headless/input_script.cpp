@@ -43,8 +43,10 @@ std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string&
         if (word.empty()) continue;
 
         std::int64_t frame = 0;
-        if (!parseNumber(word[0], frame) || frame < 1) fail("frame " + quotedWord(word[0]) + " is not a whole number of 1 or more");
-        if (frame < lastFrame) fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
+        if (!parseNumber(word[0], frame) || frame < 1)
+            fail("frame " + quotedWord(word[0]) + " is not a whole number of 1 or more");
+        if (frame < lastFrame)
+            fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
         lastFrame = frame;
         if (word.size() < 2) fail("missing event (touch or tap)");
 
