@@ -23,7 +23,7 @@ bool isTopLineTile(const WorldCopy& w, const Obj& o) {
 
 void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle& style,
                  const std::function<CollisionListener(int slot)>& floorHandler,
-                 const std::function<Timers::Callback()>& rearm) {
+                 const Timers::Callback& rearm) {
     const int pieces = rng().between(1, 3);
     d.cnov = pieces;
     for (int k = 0; k < pieces; ++k) {
@@ -38,7 +38,7 @@ void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle
         piece.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .category = layer::chocolate});
         piece.setCollisionListener(floorHandler(chocolateSlot(fan, pieces, k)));
         d.crecv = d.crecv.value_or(0) + 1;
-        timers().after(kRearmMs, 1, rearm());
+        timers().after(kRearmMs, 1, rearm);
     }
 }
 
@@ -62,7 +62,7 @@ int chocolateSlot(int fan, int pieces, int piece) { return fan * kSlotsPerFan + 
 
 void testChocolateDrop(ChocolateDrop& d, const WorldCopy& w, const Obj& hero, const DropStyle& style,
                        const std::function<CollisionListener(int slot)>& floorHandler,
-                       const std::function<Timers::Callback()>& rearm) {
+                       const Timers::Callback& rearm) {
     for (int fan = 0; fan < 2; ++fan) {
         if (d.crecv.value_or(0) != 0) return;
         if (fanOverHeroine(w.wfan[fan], hero)) dropFromFan(d, fan, w.wfan[fan], style, floorHandler, rearm);

@@ -41,7 +41,7 @@ public:
         testChocolateDrop(
             s.drop, s.world, s.runner.hero, style_,
             [this](int slot) { return [this, slot](const CollisionEvent& e) { onChocolateHitFloor(slot, e); }; },
-            [this] { return [this] { rearmChocolateDrop(); }; });
+            [this] { rearmChocolateDrop(); });
         if (jumpByContacts_) carryOutPendingJump(s.runner, rules_.jumpRise);
         turnUpright(s.runner);
         uprightMonsters();
