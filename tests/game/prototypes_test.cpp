@@ -1,5 +1,6 @@
 // The prototype worlds checkscene and gamescene: the windmill chocolate drop, the harmless
 // monsters and the two jumps.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,25 @@ TEST_F(PrototypeTest, PickupsCountForNothingAndMonstersHarmNoOne) {
     EXPECT_EQ(s().monsters.monstergn.x(), 400);
     EXPECT_EQ(s().monsters.monstergn.y(), 210);
     EXPECT_FALSE(s().monsters.mghealth);
+}
+
+// Heights from 91 to 250, at load and at recycling; the runners' stop at 210.
+TEST_F(PrototypeTest, PlatformsStandHigherInThePrototypes) {
+    for (const char* name : {"checkscene", "topuy"}) {
+        double highest = 0;
+        for (std::uint64_t seed = 1; seed <= 15; ++seed) {
+            enter(name, seed);
+            s().items.platform[2].setX(-200);
+            scene().gameLoop();
+            for (int p = 0; p < 3; ++p)
+                for (double height : {s().items.plapo[p], *s().items.lrav[p]}) {
+                    EXPECT_GE(height, 91);
+                    highest = std::max(highest, height);
+                }
+        }
+        EXPECT_EQ(highest > 210, std::string(name) == "checkscene") << name << " " << highest;
+        EXPECT_LE(highest, 250);
+    }
 }
 
 // The load-time monster walks on through her and leaves 200 left of her.
