@@ -51,7 +51,6 @@ GameRules earlyRunnerRules() {
     r.gameStartHearts = GameStartHearts::layOver;
     r.gameOverButtonsLayStartHearts = true;
     r.gameFramesApplyHeartRule = false;
-    r.pinHeroinesEachFrame = false;
     r.gameFramesParkTutorialHeroine = false;
     r.tutorial.applesExpire = false;
     r.firstMonsterHurts = true;
