@@ -82,6 +82,13 @@ bool Topuy33::creationAllowed() const { return !rules_.creationNeedsHealth || g(
 
 bool Topuy33::spawnersAct() const { return gameHandlersAct() && creationAllowed(); }
 
+void Topuy33::standUprightInColumn() {
+    Runner& r = g().runner;
+    turnUpright(r);
+    uprightMonsters();
+    r.hero.setX(kHeroColumn);
+}
+
 void Topuy33::gameLoop() {
     if (rules_.gameFromLoad) return gameFrame();
     Globals& s = g();
@@ -124,9 +131,7 @@ void Topuy33::gameFrame() {
     bobIceCreams();
     recyclePlatforms(rules_.highestPlatform);
     tiePlatformItems();
-    turnUpright(s.runner);
-    uprightMonsters();
-    s.runner.hero.setX(kHeroColumn);
+    standUprightInColumn();
     moveWorldLayers(s.world, mava);
     moveMonsters(mava);
     moveShop(mava);

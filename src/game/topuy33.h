@@ -127,6 +127,8 @@ protected:
     bool spawnersAct() const;
     // What the game creates needs the heroine alive, unless the version creates at game over too.
     bool creationAllowed() const;
+    // A game frame's heroine and monsters turned upright, then her x held at 155.
+    void standUprightInColumn();
 
     // Binds a member handler to this scene.
     template <class F> TouchListener touch(F f) { return [this, f](const TouchEvent& e) { (this->*f)(e); }; }

@@ -43,9 +43,7 @@ public:
             [this](int slot) { return [this, slot](const CollisionEvent& e) { onChocolateHitFloor(slot, e); }; },
             [this] { rearmChocolateDrop(); });
         if (jumpByContacts_) carryOutPendingJump(s.runner, rules_.jumpRise);
-        turnUpright(s.runner);
-        uprightMonsters();
-        s.runner.hero.setX(kHeroColumn);
+        standUprightInColumn();
         moveWorldLayers(s.world, mava);
         moveMonsters(mava);
         moveCollectibles(mava);

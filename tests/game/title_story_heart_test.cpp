@@ -1,4 +1,5 @@
 // The title, story and heart scenes, entered straight by name.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,89 @@ TEST_F(TitleStoryHeart, TheHeartGoesAtTheFirstTouchAndTheSceneLeadsNowhere) {
     frames(1);
     EXPECT_EQ(linesSince(mark, "scene.enter resscene"), 0);
     EXPECT_EQ(run->scenes.current(), "resscene");
+}
+
+// ---- the way from topuy2's main menu ----
+
+class TheWayFromTheRunner : public TitleStoryHeart {
+protected:
+    // topuy2 at its game over, with a stand-in "demosi5" that records its entry.
+    void toGameOver() {
+        enter("topuy2");
+        SceneManager::registerScene("demosi5", [this] {
+            struct StandIn : Scene {
+                explicit StandIn(int& n) : Scene("demosi5"), entries(n) {}
+                void load() override { ++entries; }
+                int& entries;
+            };
+            return std::make_unique<StandIn>(demosi5Loads);
+        });
+        frames(30);
+        s().hud.health = 0;
+        frames(2);
+        ASSERT_TRUE(s().over.mmn);
+    }
+    void TearDown() override {
+        registerTutorialScenes();  // the real one back for later tests
+        TitleStoryHeart::TearDown();
+    }
+    int at(const std::string& name) {
+        const std::vector<std::string> names = stageNames();
+        const auto found = std::find(names.begin(), names.end(), name);
+        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    }
+    int lastAt(const std::string& name) {
+        const std::vector<std::string> names = stageNames();
+        const auto found = std::find(names.rbegin(), names.rend(), name);
+        return found == names.rend() ? -1 : static_cast<int>(names.rend() - found) - 1;
+    }
+    int demosi5Loads = 0;
+};
+
+TEST_F(TheWayFromTheRunner, TheMainMenuEntersTheTitleOverTheGameWhichRunsOnReset) {
+    struct Case {
+        const char* what;
+        double y;
+        bool storyToo;  // the lift falls on the apple
+    };
+    for (const Case c : {Case{"the button's centre", 220, false}, Case{"inside button and apple", 210, true}}) {
+        SCOPED_TRACE(c.what);
+        toGameOver();
+        const std::size_t mark = traceMark();
+        tap(300, c.y);
+        frames(1);
+        EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
+        EXPECT_EQ(linesSince(mark, "scene.enter storio"), c.storyToo ? 1 : 0);
+        EXPECT_EQ(count("cl"), 1);
+        EXPECT_FALSE(s().over.mmn);
+        EXPECT_EQ(s().hud.health, 5);
+        // Game under title under the new hearts.
+        EXPECT_LT(at("hero"), at("cl"));
+        EXPECT_LT(at("seeins"), lastAt("hearti[5]"));
+        const double heroY = s().runner.hero.y();
+        frames(10);
+        EXPECT_GT(s().runner.hero.y(), heroY);  // the game runs on beneath: she drops to the floor
+        if (!c.storyToo) continue;
+
+        // On to the tutorial; the game still runs beneath.
+        EXPECT_LT(lastAt("hearti[5]"), at("bgo1"));
+        tap(400, 295);
+        frames(1);
+        EXPECT_EQ(demosi5Loads, 1);
+        EXPECT_EQ(count("lint1"), 0);
+
+        // A later game over is built over everything; its main menu builds no second title.
+        s().hud.health = 0;
+        frames(2);
+        EXPECT_LT(at("bgo1"), lastAt("mmn"));
+        const std::size_t again = traceMark();
+        tap(300, 220);
+        frames(1);
+        EXPECT_EQ(linesSince(again, "scene.enter firle"), 1);
+        EXPECT_EQ(count("cl"), 1);
+        EXPECT_EQ(s().hud.health, 5);
+        EXPECT_EQ(count("mmn"), 0);
+    }
 }
 
 }  // namespace

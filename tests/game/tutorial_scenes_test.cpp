@@ -281,5 +281,128 @@ TEST_F(TutorialScenes, EachRowPlaysItsPassToItsEndMenuAndOn) {
     }
 }
 
+// ---- after play, and across scenes ----
+
+TEST_F(TutorialScenes, HandlersThatComeAfterPlayMakeNothingWithoutTheHeroine) {
+    enterRow("demosi1");
+    jumpNow();
+    press(t().nextdz);
+    boost();
+    press(t().nextd1z);
+    untilMs(run->clock.nowMs() + 2600);  // the apples drop; the assumption step is due 7800 ms later
+    const double dropAt = run->clock.nowMs();
+    contact(rz().hero, t().appl1z);
+    contact(rz().hero, t().appl2z);
+    ASSERT_EQ(rz().attva, 2);
+    throwLeft();
+    press(t().nextd2z);
+    press(t().ssaimz);  // a new pass, with a next button 1 left untouched
+    jumpNow();
+    ASSERT_TRUE(t().nextdz);
+    throwLeft();
+    press(t().nextd2z);
+    land();
+    tap(kHeroColumn, rz().hero.y());  // a jump less than 780 ms before play
+    frames(1);
+    press(t().pgimz);
+    ASSERT_LT(run->clock.nowMs(), dropAt + 7800);
+    ASSERT_FALSE(rz().hero);
+
+    const Obj leftover = t().nextdz;
+    press(leftover);  // the speed step: the button goes, nothing is made
+    EXPECT_FALSE(leftover);
+    EXPECT_FALSE(t().sestepz[0] || t().bbliz);
+    untilMs(dropAt + 7800 + 100);
+    EXPECT_EQ(rz().attva, 2);  // the assumption step's plain state change, and nothing made
+    EXPECT_EQ(count("fostep1z"), 0);
+    untilMs(dropAt + 7800 + 2500 + 100);
+    EXPECT_EQ(count("fostep2z") + count("bbliz"), 0);  // nor a throw step started
+}
+
+TEST_F(TutorialScenes, TheGameNamedTutorialThrowsTheGamesApplesFirst) {
+    enterRow("demoso");
+    toEndMenu();
+    press(t().pgimz);
+    ASSERT_EQ(run->scenes.current(), "topuy");
+    Runner& game = s().runner;
+    for (int i = 0; i < 200 && game.jcon1 == 0; ++i) frames(1);
+    game.attva = 2;
+    const std::string shown = s().hud.weapt.text();
+    throwLeft();
+    ASSERT_TRUE(game.herattack[0]);
+    EXPECT_EQ(game.attva, 1);
+    EXPECT_EQ(s().hud.weapt.text(), shown);  // a tutorial throw leaves the count shown
+    untilMs(run->clock.nowMs() + 2000);
+    EXPECT_TRUE(game.herattack[0]);  // nothing removes it
+    throwLeft();
+    EXPECT_TRUE(game.herattack[1]);
+    EXPECT_EQ(game.attva, 0);
+}
+
+TEST_F(TutorialScenes, TheStoryButtonLeadsThroughTheStoryIntoTheTutorialAtTwiceItsSpeed) {
+    for (const char* scene : {"demosi6", "demosi7"}) {
+        SCOPED_TRACE(scene);
+        const bool hides = scene == std::string("demosi7");
+        enterRow(scene);
+        toEndMenu();
+        const Obj oldHouse = wz().house[0];
+        press(t().stoag);
+        EXPECT_EQ(run->scenes.current(), "storio");
+        EXPECT_EQ(t().ovalcz, hides ? 0 : 1);
+        EXPECT_EQ(bool(oldHouse), hides);
+        EXPECT_FALSE(oldHouse.visible());
+        tap(400, 295);  // continue
+        frames(1);
+        ASSERT_EQ(run->scenes.current(), "demosi5");
+        EXPECT_EQ(t().ovalcz, 0);
+        EXPECT_FALSE(oldHouse.visible());  // hidden before, hidden still
+        const double x = wz().cloud[0].x();
+        frames(1);
+        EXPECT_EQ(wz().cloud[0].x(), x - 2);  // both loops move the new world
+
+        // No story button leads back into the story already built.
+        row = "demosi5";
+        jumpNow();
+        press(t().nextdz);
+        boost();
+        throughTheAppleStep();
+        throwLeft();
+        press(t().nextd2z);
+        EXPECT_TRUE(t().pgimz);
+        EXPECT_FALSE(t().stoag);
+    }
+}
+
+TEST_F(TutorialScenes, TheHidingTutorialThrowsOutOfSightAfterPlayAndReusesAHeldHeroine) {
+    enterRow("demosi7");
+    toEndMenu();
+    press(t().pgimz);
+    ASSERT_EQ(run->scenes.current(), "topuy1");
+    untilMs(run->clock.nowMs() + 1600);
+    ASSERT_FALSE(rz().herattack[0]);
+    ASSERT_EQ(rz().attva, 1);
+    throwLeft();
+    frames(1);
+    ASSERT_TRUE(rz().herattack[0]);
+    EXPECT_FALSE(rz().herattack[0].visible());
+    EXPECT_EQ(rz().attva, 0);  // the throw step's rule: it spends
+
+    // Entered in-process while a tutorial heroine is held: hers is taken, the world shown again.
+    enter("topuy33");
+    Obj held = s().runnerz.hero;
+    s().runnerz.hero.setVisible(false);
+    setWorldVisible(s().worldz, false);
+    engine().scenes.enter("demosi7");
+    row = "demosi7";
+    EXPECT_EQ(rz().hero, held);
+    EXPECT_EQ(count("heroz"), 1);
+    EXPECT_EQ(count("bac1z"), 1);
+    EXPECT_EQ(count("ltaz[1]"), 2);  // the floor is always laid anew
+    EXPECT_TRUE(held.visible());
+    EXPECT_TRUE(wz().bac[0].visible());
+    EXPECT_EQ(held.x(), 155);
+    EXPECT_EQ(held.y(), 156);
+}
+
 }  // namespace
 }  // namespace bw::test
