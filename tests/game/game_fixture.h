@@ -130,6 +130,13 @@ protected:
 
     // Where the trace stands now, for effectsSince.
     std::size_t traceMark() const { return run->trace.lines().size(); }
+    // How many trace lines since mark read what, without their frame numbers ("scene.enter topuy").
+    int linesSince(std::size_t mark, const std::string& what) const {
+        int n = 0;
+        const std::vector<std::string>& lines = run->trace.lines();
+        for (std::size_t i = mark; i < lines.size(); ++i) n += lines[i].substr(lines[i].find(' ') + 1) == what;
+        return n;
+    }
     // The advertising and audio lines of the trace written since mark, without their frame numbers.
     std::vector<std::string> effectsSince(std::size_t mark) const {
         std::vector<std::string> out;

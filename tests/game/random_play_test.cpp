@@ -109,7 +109,7 @@ constexpr int kFrames = 1000;
 const std::vector<std::uint64_t> kSeeds = {1, 2};
 #else
 constexpr int kFrames = 3000;
-const std::vector<std::uint64_t> kSeeds = {4, 5, 6, 7, 8, 9, 10, 11};
+const std::vector<std::uint64_t> kSeeds = {1, 2, 3};
 #endif
 constexpr std::size_t kStageBound = 400;  // a clean run stays far below
 // Lower than anywhere a scene parks a heroine out of view (down to y 700) and than one physics

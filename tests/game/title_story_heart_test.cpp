@@ -10,13 +10,6 @@ namespace {
 
 class TitleStoryHeart : public GameFixture {
 protected:
-    // Trace lines since mark that end with what, without their frame numbers.
-    int linesSince(std::size_t mark, const std::string& what) const {
-        int n = 0;
-        const std::vector<std::string>& lines = run->trace.lines();
-        for (std::size_t i = mark; i < lines.size(); ++i) n += lines[i].substr(lines[i].find(' ') + 1) == what;
-        return n;
-    }
     // Names of the objects on the stage, back to front.
     std::vector<std::string> stageNames() {
         std::vector<std::string> names;

@@ -56,12 +56,6 @@ protected:
         throwLeft();
         press(t().nextd2z);
     }
-    int linesSince(std::size_t mark, const std::string& what) const {
-        int n = 0;
-        const std::vector<std::string>& lines = run->trace.lines();
-        for (std::size_t i = mark; i < lines.size(); ++i) n += lines[i].substr(lines[i].find(' ') + 1) == what;
-        return n;
-    }
 
     std::string row;
 };
@@ -362,12 +356,7 @@ TEST_F(TutorialScenes, TheStoryButtonLeadsThroughTheStoryIntoTheTutorialAtTwiceI
 
         // No story button leads back into the story already built.
         row = "demosi5";
-        jumpNow();
-        press(t().nextdz);
-        boost();
-        throughTheAppleStep();
-        throwLeft();
-        press(t().nextd2z);
+        toEndMenu();
         EXPECT_TRUE(t().pgimz);
         EXPECT_FALSE(t().stoag);
     }
