@@ -60,12 +60,16 @@ void Topuy33::registerListeners() {
 
 void Topuy33::startLoadTimers() {
     if (!rules_.gameFromLoad) timers().after(200, 0, timer(&Topuy33::blinkPanel));
+    startMonsterAndIceCreamTimers();
+    timers().after(7000, 0, timer(&Topuy33::dropAppleWave));
+    timers().after(30000, 0, timer(&Topuy33::spawnShop));
+}
+
+void Topuy33::startMonsterAndIceCreamTimers() {
     timers().after(12000, 0, timer(&Topuy33::spawnPurpleMonster));
     timers().after(12000, 0, timer(&Topuy33::spawnGreenMonster));
     timers().after(11000, 0, timer(&Topuy33::spawnIceCreams));
     timers().after(10000, 1, timer(&Topuy33::removeIceCreams));
-    timers().after(7000, 0, timer(&Topuy33::dropAppleWave));
-    timers().after(30000, 0, timer(&Topuy33::spawnShop));
 }
 
 layer::Membership Topuy33::tutorialLayer() const {
@@ -106,7 +110,7 @@ void Topuy33::gameLoop() {
 void Topuy33::tutorialFrame() {
     Globals& s = g();
     if (rules_.tutorialFramesHideRow) setHeartRowVisible(false);
-    if (rules_.gameHeroineInTutorial == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
+    if (rules_.tutorial.gameHeroineWaits == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
     showTutorialWorld();
     if (s.steps.ovalcz != 0) return;
     runTutorialSteps(tutorialCopy(), rules_.tutorial, nextButtons_);

@@ -120,6 +120,7 @@ protected:
     virtual void buildTutorialAndScreens();        // steps 14 to 19: tutorial copy, story, first screen
     virtual void registerListeners();              // step 20, listeners
     virtual void startLoadTimers();                // step 20, timers
+    void startMonsterAndIceCreamTimers();          // the first four of them
 
     // The game's gestures and pickups act only in the game, unless the version's handlers test no
     // screen state; the spawners and lollipop respawns also need the heroine alive.

@@ -81,12 +81,7 @@ protected:
     // The load-time monster is a purple one like the rest, with no removal timer.
     void buildFirstMonster() override { g().monsters.monster = harmlessMonster("monster", true, 250); }
     void buildHud() override {}
-    void startLoadTimers() override {
-        timers().after(12000, 0, timer(&Topuy33::spawnPurpleMonster));
-        timers().after(12000, 0, timer(&Topuy33::spawnGreenMonster));
-        timers().after(11000, 0, timer(&Topuy33::spawnIceCreams));
-        timers().after(10000, 1, timer(&Topuy33::removeIceCreams));
-    }
+    void startLoadTimers() override { startMonsterAndIceCreamTimers(); }  // no apple waves, no shop
 
     // A lollipop taken comes back 10000 ms later; a step body lifts her 50. True when it was one.
     bool takeLollipopOrStep(const Obj& other) {
