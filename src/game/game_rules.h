@@ -133,14 +133,15 @@ struct TutorialRules {
     bool dropRemovesOldApples = false;   // a drop first removes the apples its handles still hold
     bool mainMenuResets = true;          // goToMainMenu sets the tutorial's state back to its load values
     std::optional<double> tutorialState = 2;  // the wincon in which the tutorial acts; none: no screen state
-    NextButtons nextButtons = NextButtons::afterOpenedSteps;
+    NextButtons nextButtons = NextButtons::afterOpenedSteps;  // what next buttons 2 and 3 wait for
     bool boostNeedsJump = true;          // a boost completes the speed step only once the jump is made
-    TutorialThrows throws = TutorialThrows::oneInFlight;
+    TutorialThrows throws = TutorialThrows::oneInFlight;  // where a throw goes, and when it counts
     bool stepsAgainKeepsApples = false;  // restartTutorialSteps leaves attvaz as it is
-    Place nextButton3At{430, 100};
-    Place playButtonAt{250, 58};
-    Place stepsAgainButtonAt{250, 150};
-    StoryButton storyButton = StoryButton::blinking;
+    Place nextButton3At{430, 100};       // next button 3, nextd2z
+    Place playButtonAt{250, 58};         // the end menu's play button, pgimz
+    Place stepsAgainButtonAt{250, 150};  // the end menu's see-steps-again button, ssaimz
+    StoryButton storyButton = StoryButton::blinking;  // the end menu's story button, stoag
+    HeroineWait gameHeroineWaits = HeroineWait::heldAtTop;  // where the game heroine is during the tutorial
 };
 
 struct GameRules {
@@ -175,7 +176,6 @@ struct GameRules {
     SecondThrow secondThrow = SecondThrow::whenSlotFree;
     double gameStartHeroY = 156;       // where startGame puts the game heroine
     bool pinHeroinesEachFrame = true;  // both at x 155 at the top of every frame
-    HeroineWait gameHeroineInTutorial = HeroineWait::heldAtTop;
     double jumpRise = 135;     // the game heroine's tap jump
     bool gameFramesParkTutorialHeroine = true;  // every game frame puts heroz at y 600
     bool ceilingClamp = true;  // a game heroine above y 50 is put back at y 50 every game frame

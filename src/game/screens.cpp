@@ -262,7 +262,7 @@ void Topuy33::startTutorial(const TouchEvent&) {
     removeStoryScreen(s.screens);
     const TutorialEntry& entry = rules_.tutorial.entry;
     if (!dueNow(entry.runs)) return;
-    if (rules_.gameHeroineInTutorial == HeroineWait::droppedBelow) s.runner.hero.setY(kBelowFieldY);
+    if (rules_.tutorial.gameHeroineWaits == HeroineWait::droppedBelow) s.runner.hero.setY(kBelowFieldY);
     makeFirstTutorialText(s.steps, s.runnerz, entry.text, entry.textY);
     if (entry.removesLaterNextButtons) {
         removeIfPresent(s.steps.nextd1z);

@@ -22,7 +22,7 @@ GameRules reworkedHearts(const ReworkedHearts& v) {
     GameRules r = startScreenTutorial();
     r.secondThrow = SecondThrow::displace;
     r.gameFramesApplyHeartRule = v.gameFramesApplyHeartRule;
-    r.gameHeroineInTutorial = v.gameHeroineInTutorial;
+    r.tutorial.gameHeroineWaits = v.gameHeroineInTutorial;
     if (v.heartRowFromLoad) {
         r.loadHeartRowStep = 500;
         r.firstMonsterHurts = true;

@@ -34,8 +34,8 @@ GameRules startScreenTutorial() {
     r.platformParking = PlatformParking::never;
     r.gameStartHeroY = 56;
     r.pinHeroinesEachFrame = false;
-    r.gameHeroineInTutorial = HeroineWait::droppedBelow;
     r.tutorial = highJumpTutorial(56);
+    r.tutorial.gameHeroineWaits = HeroineWait::droppedBelow;
     r.tutorial.applesExpire = false;
     r.tutorialBodiesApart = true;
     return r;
@@ -53,7 +53,7 @@ GameRules heartRowTutorial() {
 GameRules playedOutTutorial(TutorialAtPlay atPlay) {
     GameRules r = heartRowTutorial();
     r.loadHeartRowStep = 23;
-    r.gameHeroineInTutorial = HeroineWait::leftAlone;
+    r.tutorial.gameHeroineWaits = HeroineWait::leftAlone;
     r.firstMonsterHurts = true;
     r.countsGameFrames = false;
     r.tutorial.entry = {.runs = WhenToRun::never, .replayMakesText = WhenToRun::never};

@@ -105,7 +105,7 @@ const std::vector<KnownFault> kKnownFaults = {
 // A hundred seconds of play per scene and seed; the sanitizers' build runs about ten times
 // slower. Scenes that pile up bodies by their own rules take the longest.
 #ifdef BRIMWOOD_SANITIZED
-constexpr int kFrames = 1000;
+constexpr int kFrames = 2000;
 const std::vector<std::uint64_t> kSeeds = {1, 2};
 #else
 constexpr int kFrames = 3000;
