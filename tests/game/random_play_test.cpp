@@ -86,9 +86,11 @@ const std::vector<AllowedDuplicate> kAllowedDuplicates = {
      "tree6z wbody1z wbody2z wfan1z wfan2z tent1z tent2z cicle1z cicle2z groundz ltaz "
      "heroz",
      "the story button leads on to demosi5, which builds its world and heroine beside the ones left"},
-    {"demosi demosi1 demosi2 demosi3 demosi4", "nextdz nextd1z nextd2z sestep1z sestep2z sestep3z sestep4z sestep5z bbliz "
-     "thstepz fostep1z fostep2z fostep3z fostep4z",
-     "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
+    {"demosi demosi1 demosi2 demosi3", "nextdz nextd1z nextd2z",
+     "a next button left untouched stays, and the next pass makes it again"},
+    {"demosi demosi1 demosi2 demosi3 demosi4",
+     "sestep1z sestep2z sestep3z sestep4z sestep5z bbliz thstepz fostep1z fostep2z fostep3z fostep4z",
+     "a step's texts and panel still stand, from a pass or its late timers, when the next pass opens it again"},
     {"demoso", "nextd nextd1 nextd2 sestep1 sestep2 sestep3 sestep4 sestep5 bbli thstep fostep1 fostep2 fostep3 fostep4",
      "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
 };
