@@ -113,7 +113,8 @@ const std::vector<std::uint64_t> kSeeds = {1, 2};
 constexpr int kFrames = 3000;
 const std::vector<std::uint64_t> kSeeds = {1, 2, 3};
 #endif
-constexpr std::size_t kStageBound = 400;  // a clean run stays far below
+constexpr std::size_t kStageBound = 400;     // a clean run stays far below
+constexpr std::size_t kStageCeiling = 1000;  // allowed repeats included: no scene's rules excuse more
 // Lower than anywhere a scene parks a heroine out of view (down to y 700) and than one physics
 // step can carry her past it: a shown heroine there has fallen through the floor. A hidden one
 // is out of play, and some scenes let her drop out of the world.
@@ -141,8 +142,8 @@ bool duplicateAllowed(const std::string& scene, const std::string& name) {
 
 // What is wrong with the run after a frame, or "".
 std::string fault(const std::string& scene, const Engine& run) {
-    // The repeats of an allowed duplicate grow the stage by the scene's own rules, so they are
-    // not held against the bound.
+    // The repeats of an allowed duplicate grow the stage by the scene's own rules, so they count
+    // only against the ceiling.
     const Stage& stage = run.stage;
     std::map<std::string, int> seen;
     std::size_t counted = 0;
@@ -152,7 +153,7 @@ std::string fault(const std::string& scene, const Engine& run) {
         if (!repeat) ++counted;
         if (repeat && !duplicateAllowed(scene, name)) return "\"" + name + "\" stands twice on the stage";
     }
-    if (counted > kStageBound) return "the stage holds " + std::to_string(stage.size()) + " objects";
+    if (counted > kStageBound || stage.size() > kStageCeiling) return "the stage holds " + std::to_string(stage.size()) + " objects";
     const bool heroOutOfPlay = listed(kHeroFallsOutOfPlay, scene) && g().screens.wincon != 3;
     for (const Obj& hero : {heroOutOfPlay ? Obj{} : g().runner.hero, g().runnerz.hero})
         if (hero && hero.visible() && hero.y() > kFallenY)
