@@ -272,6 +272,14 @@ TEST_F(TutorialScenes, EachRowPlaysItsPassToItsEndMenuAndOn) {
         EXPECT_TRUE(wz().cloud[0].visible());
         frames(5);
         EXPECT_EQ(wz().cloud[0].x(), cloudX);
+        if (hides) continue;
+        // With her gone the tutorial's gestures do nothing.
+        const double held = rz().attva;
+        throwLeft();
+        boost();
+        EXPECT_EQ(rz().attva, held);
+        EXPECT_EQ(rz().mava, 1);
+        EXPECT_FALSE(rz().herattack[0] || rz().herattack[1]);
     }
 }
 
