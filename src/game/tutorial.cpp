@@ -204,7 +204,13 @@ bool nextButton3Due(const TutorialSteps& t, NextButtons rule) {
 
 void showNextButton(Obj& button, double& shown, const std::string& name, const SheetPtr& sheet, double x, double y,
                     TouchListener onTouch) {
-    button = makeBlinkingButton(name, sheet, g().sheets.buttonBlink, x, y, std::move(onTouch));
+    button = makeBlinkingButton(name, sheet, g().sheets.buttonBlink, x, y, nullptr);
+    // The step removes what the handle holds; a button the handle no longer holds (a later pass
+    // made another) goes too, so that no button opens its step more than once.
+    button.setTouchListener([self = button, onTouch = std::move(onTouch)](const TouchEvent& e) mutable {
+        onTouch(e);
+        removeIfPresent(self);
+    });
     shown += 1;
 }
 

@@ -84,7 +84,7 @@ void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, cons
 bool nextButton1Due(const TutorialSteps& t);
 bool nextButton2Due(const TutorialSteps& t, NextButtons rule);
 bool nextButton3Due(const TutorialSteps& t, NextButtons rule);
-// Makes a blinking next button into its handle and counts it as shown.
+// Makes a blinking next button into its handle and counts it as shown; touched, it goes.
 void showNextButton(Obj& button, double& shown, const std::string& name, const SheetPtr& sheet, double x, double y,
                     TouchListener onTouch);
 

@@ -102,7 +102,6 @@ struct KnownFault {
     const char* fault;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"demoso", "passes of the tutorial pile up their apples and step texts: over 1000 objects by seed 3, frame 2591"},
 };
 
 // A hundred seconds of play per scene and seed; the sanitizers' build runs about ten times

@@ -321,6 +321,21 @@ TEST_F(TutorialScenes, HandlersThatComeAfterPlayMakeNothingWithoutTheHeroine) {
     EXPECT_EQ(count("fostep2z") + count("bbliz"), 0);  // nor a throw step started
 }
 
+TEST_F(TutorialScenes, ANextButtonOpensItsStepOnceEvenWhenALaterPassMadeAnother) {
+    enterRow("demosi");
+    jumpNow();
+    ASSERT_TRUE(t().nextdz);
+    t().onecq1z = 0;  // as after see steps again with next button 1 untouched
+    frames(1);
+    ASSERT_EQ(count("nextdz"), 2);
+    press(t().nextdz);  // both lie there: each opens the step once, and both go
+    EXPECT_EQ(count("nextdz"), 0);
+    const int texts = count("sestep1z");
+    tap(200, 90);
+    frames(1);
+    EXPECT_EQ(count("sestep1z"), texts);
+}
+
 TEST_F(TutorialScenes, TheGameNamedTutorialThrowsTheGamesApplesFirst) {
     enterRow("demoso");
     toEndMenu();
