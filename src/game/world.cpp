@@ -134,18 +134,18 @@ void leapfrog(std::array<Obj, N>& pieces, double edge, double step) {
 
 }  // namespace
 
-void buildWorldLayers(WorldCopy& w) {
-    w.bac[0] = stage().newImage("bac1" + w.suffix, "background.png", 350, 240);
-    w.bac[1] = stage().newImage("bac2" + w.suffix, "background.png", 1150, 240);
-    for (const auto& p : kClouds) w.cloud[p.number - 1] = makeImage("cloud", p.number, w, p);
-    for (const auto& p : kHouses) w.house[p.number - 1] = makeImage("house", p.number, w, p);
-    for (const auto& p : kMountains) w.mount[p.number - 1] = makeImage("mount", p.number, w, p);
+void buildWorldLayers(WorldCopy& w, bool missingOnly) {
+    auto make = [missingOnly](Obj& handle, auto&& build) {
+        if (!missingOnly || !handle) handle = build();
+    };
+    make(w.bac[0], [&] { return stage().newImage("bac1" + w.suffix, "background.png", 350, 240); });
+    make(w.bac[1], [&] { return stage().newImage("bac2" + w.suffix, "background.png", 1150, 240); });
+    for (const auto& p : kClouds) make(w.cloud[p.number - 1], [&] { return makeImage("cloud", p.number, w, p); });
+    for (const auto& p : kHouses) make(w.house[p.number - 1], [&] { return makeImage("house", p.number, w, p); });
+    for (const auto& p : kMountains) make(w.mount[p.number - 1], [&] { return makeImage("mount", p.number, w, p); });
     for (const auto& s : kScenery) {
-        Obj o = makeImage(sceneryBase(s.kind), s.at.number, w, s.at);
-        if (s.kind == Scenery::tree)
-            w.tree[s.at.number - 1] = o;
-        else
-            sceneryFamily(w, s.kind)[s.at.number - 1] = o;
+        Obj& handle = s.kind == Scenery::tree ? w.tree[s.at.number - 1] : sceneryFamily(w, s.kind)[s.at.number - 1];
+        make(handle, [&] { return makeImage(sceneryBase(s.kind), s.at.number, w, s.at); });
     }
 }
 

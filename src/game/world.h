@@ -26,8 +26,9 @@ struct WorldCopy {
     void report(StateFields& out) const;
 };
 
-// Builds the world layers (backgrounds to scenery) in their creation order.
-void buildWorldLayers(WorldCopy& w);
+// Builds the world layers (backgrounds to scenery) in their creation order; with missingOnly a
+// layer its handle still holds is kept.
+void buildWorldLayers(WorldCopy& w, bool missingOnly = false);
 // The ground strip, then the top line with its static bodies in the given layer.
 void buildGroundStrip(WorldCopy& w);
 void buildTopLine(WorldCopy& w, layer::Membership bodies = {});

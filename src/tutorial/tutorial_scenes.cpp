@@ -46,7 +46,7 @@ public:
             s.screens.wincon = 0;
         }
         const bool reuse = row_.buildOnlyWithoutHeroine && p.rz.hero;
-        if (!reuse) buildWorldLayers(p.wz);
+        buildWorldLayers(p.wz, reuse);
         startAfresh(p);
         buildGroundStrip(p.wz);
         buildTopLine(p.wz, kBodies);

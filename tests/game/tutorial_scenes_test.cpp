@@ -404,11 +404,13 @@ TEST_F(TutorialScenes, TheHidingTutorialThrowsOutOfSightAfterPlayAndReusesAHeldH
     Obj held = s().runnerz.hero;
     s().runnerz.hero.setVisible(false);
     setWorldVisible(s().worldz, false);
+    s().worldz.tree[3].remove();
     engine().scenes.enter("demosi7");
     row = "demosi7";
     EXPECT_EQ(rz().hero, held);
     EXPECT_EQ(count("heroz"), 1);
     EXPECT_EQ(count("bac1z"), 1);
+    EXPECT_EQ(count("tree4z"), 1);  // what was missing is made
     EXPECT_EQ(count("ltaz[1]"), 2);  // the floor is always laid anew
     EXPECT_TRUE(held.visible());
     EXPECT_TRUE(wz().bac[0].visible());
