@@ -76,7 +76,7 @@ TEST_F(TutorialScenes, TheStoryTutorialScenesPlayTheirPass) {
         EXPECT_EQ(bool(s().screens.vfirbu), c.startScreen);
         const std::size_t mark = traceMark();
 
-        // Inert before the tutorial: no jump, no scroll, no panel work.
+        // Inert before the tutorial: no jump, no scroll.
         frames(60);
         const double cloudX = wz().cloud[0].x();
         tap(kHeroColumn, rz().hero.y());
@@ -141,6 +141,7 @@ TEST_F(TutorialScenes, TheStoryTutorialScenesPlayTheirPass) {
 
         // Play: the menu, her and the world but its clouds go; then the game.
         toEndMenu();
+        EXPECT_TRUE(effectsSince(mark).empty());  // no music, sound or advertisement of its own
         press(t().pgimz);
         EXPECT_EQ(t().ovalcz, 1);
         EXPECT_EQ(s().screens.wincon, c.tutorial);
@@ -150,7 +151,6 @@ TEST_F(TutorialScenes, TheStoryTutorialScenesPlayTheirPass) {
         EXPECT_TRUE(wz().cloud[9]);
         EXPECT_EQ(linesSince(mark, "scene.enter topuy1"), 1);
         EXPECT_TRUE(s().runner.hero);
-        EXPECT_TRUE(effectsSince(mark).empty() || effectsSince(mark).front().rfind("audio.load", 0) == 0);
     }
 }
 
