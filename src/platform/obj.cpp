@@ -9,8 +9,8 @@ namespace {
 
 const std::string kNoName;
 
-void moveBodyToObject(const DisplayObject& o) {
-    if (o.body) engine().physics.moveBody(o.body, o.x, o.y, o.rotation);
+void moveBodyToObject(DisplayObject& o) {
+    if (o.body) engine().physics.moveBody(o);
 }
 
 Thirds now() { return engine().clock.now(); }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
 
 #include "platform/stage.h"
@@ -17,6 +18,7 @@ constexpr double kMinHalfSize = 0.5;  // points; Box2D needs a box with an area
 
 float metres(double points) { return static_cast<float>(points / kPointsPerMetre); }
 float radians(double degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 // The fixture names its object by id and generation, so a reused slot is never mistaken for it.
 std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) {
@@ -86,14 +88,27 @@ void Physics::destroyBody(b2Body* body) {
     destroying_ = false;
 }
 
-void Physics::moveBody(b2Body* body, double x, double y, double rotationDegrees) {
-    body->SetTransform(b2Vec2(metres(x), metres(y)), radians(rotationDegrees));
+void Physics::moveBody(DisplayObject& object) {
+    b2Body* body = object.body;
+    const b2Vec2 position(metres(object.x), metres(object.y));
+    const float angle = radians(object.rotation);
+    // Box2D is told only what it does not know yet: a body already at that very place, written
+    // since the last step (or static, which the step never moves), would come out of it unchanged.
+    // Merging a frame's distinct moves into one would not: the broad phase keeps their history,
+    // which orders new contacts, and so the solver's results.
+    const bool alreadyThere = sameBits(body->GetPosition().x, position.x) &&
+                              sameBits(body->GetPosition().y, position.y) && sameBits(body->GetAngle(), angle);
+    if (alreadyThere && (object.bodyWrittenInStep == steps_ || body->GetType() == b2_staticBody)) return;
+    body->SetTransform(position, angle);
     body->SetAwake(true);
+    object.bodyWrittenInStep = steps_;
+    ++bodyWrites_;
 }
 
 void Physics::step(Stage& stage) {
     pending_.clear();
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    ++steps_;
 
     for (std::uint32_t id : stage.order()) {
         DisplayObject& object = stage.at(id);

@@ -34,7 +34,10 @@ public:
     b2Body* createBody(std::uint32_t objectId, std::uint32_t generation, const DisplayObject& object,
                        const BodyOptions& options);
     void destroyBody(b2Body* body);
-    void moveBody(b2Body* body, double x, double y, double rotationDegrees);
+    // Moves the object's body to the object's place, keeping its velocity.
+    void moveBody(DisplayObject& object);
+    // How many times a body was moved in Box2D so far: each move costs the broad phase.
+    std::uint64_t bodyWrites() const { return bodyWrites_; }
 
     // Steps 1/30 s, copies body positions onto their objects, then delivers the contacts.
     void step(Stage& stage);
@@ -55,6 +58,8 @@ private:
     std::vector<PendingContact> delivering_;
     bool started_ = false;
     bool destroying_ = false;  // contacts ended by DestroyBody are not events
+    std::uint64_t steps_ = 1;  // counts steps, so that a body knows whether it was moved since the last one
+    std::uint64_t bodyWrites_ = 0;
 };
 
 }  // namespace bw

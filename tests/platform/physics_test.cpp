@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
+
 #include "engine_fixture.h"
 
 namespace bw {
@@ -121,6 +123,30 @@ TEST_F(PhysicsTest, APinnedBodyDoesNotTunnelThroughAStaticFloor) {
         else
             EXPECT_GT(faller.y(), 310) << "the scenario must be one that tunnels without continuous collision";
         faller.remove();
+    }
+}
+
+TEST_F(PhysicsTest, BodiesAreMovedInBox2DOnlyWhenThatChangesSomething) {
+    Obj crate = fallingBox("crate", 100, 100);
+    frames(1);
+    struct Case {
+        const char* moves;
+        std::function<void()> run;
+        std::uint64_t writes;
+    };
+    const Case cases[] = {
+        {"a static body set where it is", [&] { floor.setX(100); floor.setY(300); floor.setRotation(0); }, 0},
+        {"a static body moved, then set there twice more", [&] { floor.setX(90); floor.setX(90); floor.moveBy(0, 0); }, 1},
+        // The step moved it: even its own place is news to the broad phase.
+        {"a falling body pinned where it is", [&] { crate.setX(crate.x()); }, 1},
+        {"a falling body pinned three times", [&] { crate.setX(100); crate.setX(100); crate.rotate(0); }, 1},
+        {"a body moved, then turned", [&] { crate.moveBy(1, 0); crate.rotate(5); }, 2},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = run->physics.bodyWrites();
+        c.run();
+        EXPECT_EQ(run->physics.bodyWrites() - before, c.writes) << c.moves;
+        frames(1);
     }
 }
 
