@@ -18,7 +18,8 @@ public:
     Stage(Assets& assets, Physics& physics, const Clock& clock);
     ~Stage();
 
-    // Image from a file; its size is the PNG's. Throws AssetError when the file is missing.
+    // Image from a file; its size is the PNG's. Throws AssetError when the file is missing,
+    // unreadable or damaged; a sprite does the same for its sheet.
     Obj newImage(const std::string& name, const std::string& file, double x, double y);
     Obj newText(const std::string& name, const std::string& text, double x, double y, int fontSize,
                 Color fill = {});
