@@ -21,6 +21,17 @@ int soundFileLengthMs(const std::string& path) {
 
 Audio::Audio(const Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
 
+void Audio::setBackend(AudioBackend* backend) {
+    backend_ = backend;
+    if (!backend_) return;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        const Channel& c = channels_[channel];
+        if (!c.held || !c.loops) continue;
+        backend_->play(channel, path(c.file), -1);
+        if (c.paused) backend_->pause(channel);
+    }
+}
+
 Sound Audio::load(const std::string& file) {
     const int length = soundFileLengthMs(path(file));
     trace_.write("audio.load", file);
@@ -35,7 +46,9 @@ int Audio::play(const Sound& sound, int loops) {
         if (c.held && (c.loops || now < c.endsAt)) continue;
         c.held = true;
         c.loops = loops != 0;
+        c.paused = false;
         c.endsAt = now + thirdsOfMs(sound.lengthMs);
+        c.file = sound.file;
         const int traceLoops = c.loops ? -1 : 0;
         if (backend_) backend_->play(channel, path(sound.file), traceLoops);
         trace_.write("audio.play", sound.file + " " + std::to_string(channel) + " " + std::to_string(traceLoops));
@@ -46,12 +59,14 @@ int Audio::play(const Sound& sound, int loops) {
 
 void Audio::pause(int channel) {
     if (!valid(channel)) return;
+    channels_[channel].paused = true;
     if (backend_) backend_->pause(channel);
     trace_.write("audio.pause", std::to_string(channel));
 }
 
 void Audio::resume(int channel) {
     if (!valid(channel)) return;
+    channels_[channel].paused = false;
     if (backend_) backend_->resume(channel);
     trace_.write("audio.resume", std::to_string(channel));
 }

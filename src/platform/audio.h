@@ -37,7 +37,9 @@ public:
     static constexpr int kChannels = 16;  // channels 1..16
 
     Audio(const Clock& clock, Trace& trace);
-    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    // A backend that comes late (the window's sound device opens on its own thread) starts the
+    // loops already playing; one-shots sounding meanwhile stay silent.
+    void setBackend(AudioBackend* backend);
     void setAssetDir(std::string dir) { assetDir_ = std::move(dir); }
 
     Sound load(const std::string& file);
@@ -54,7 +56,9 @@ private:
     struct Channel {
         bool held = false;  // looping, or a one-shot still sounding
         bool loops = false;
+        bool paused = false;
         Thirds endsAt = 0;
+        std::string file;
     };
     std::string path(const std::string& file) const { return assetDir_.empty() ? file : assetDir_ + "/" + file; }
 

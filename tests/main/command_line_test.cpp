@@ -13,9 +13,9 @@ namespace {
 // Runs the real program and keeps its exit status and what it printed.
 class CommandLine : public ScratchTest {
 protected:
-    int program(const std::string& args) {
-        const std::string command = std::string(BRIMWOOD_PROGRAM) + " " + args + " >" + file("out.txt") + " 2>" +
-                                    file("err.txt");
+    int program(const std::string& args, const std::string& environment = "") {
+        const std::string command = environment + " " + BRIMWOOD_PROGRAM + " " + args + " >" + file("out.txt") +
+                                    " 2>" + file("err.txt");
         int status = std::system(command.c_str());
         out = read("out.txt");
         err = read("err.txt");
@@ -51,6 +51,13 @@ TEST_F(CommandLine, MissingArtIsNamedAndExitsWith3) {
               std::string::npos)
         << out;
     EXPECT_NE(err.find(".png"), std::string::npos) << err;
+}
+
+TEST_F(CommandLine, WithoutASoundDeviceTheWindowSaysSoOnceAndPlaysSilent) {
+    EXPECT_EQ(program("--frames 20", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdevice"), 0) << err;
+    const std::string line = "brimwood: no sound device (";
+    EXPECT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_EQ(err.find(line), err.rfind(line)) << err;
 }
 
 // Each image and sound a scene names is checked when it loads, drawn or not: a sheet as much as

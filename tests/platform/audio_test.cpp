@@ -72,6 +72,18 @@ TEST_F(EngineTest, EveryChannelBusyPlaysNothing) {
     EXPECT_EQ(mixer.calls[mixer.calls.size() - 2], "stop 5");
 }
 
+TEST_F(EngineTest, ABackendThatComesLateStartsTheLoopsAlreadyPlaying) {
+    writeWav("loop.wav", 1000, 1000);
+    writeWav("pop.wav", 1000, 100);
+    const Sound loop = run->audio.load("loop.wav");
+    run->audio.play(loop, -1);
+    run->audio.play(run->audio.load("pop.wav"), 0);
+    run->audio.pause(run->audio.play(loop, -1));
+    FakeMixer mixer;
+    run->audio.setBackend(&mixer);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play 1 -1", "play 3 -1", "pause 3"}));
+}
+
 // The length comes from the file's headers; a file that is not there says so.
 TEST_F(EngineTest, TheLengthComesFromTheFile) {
     writeWav("half.wav", 8000, 4000);

@@ -2,12 +2,14 @@
 // The game in a resizable window: the 480 x 320 field letterboxed, 30 frames a second, sound
 // through the mixer, mouse and fingers as touches.
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "platform/sdl/pointer_touches.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace bw {
 
@@ -17,8 +19,8 @@ class StageRenderer;
 
 class Window {
 public:
-    // Opens the window and the sound device; throws std::runtime_error when there is no display.
-    // Without a sound device the game runs silent.
+    // Opens the window; throws std::runtime_error when there is no display. The sound device
+    // opens meanwhile on its own thread, as slow as it may be; without one the game runs silent.
     explicit Window(Engine& engine);
     ~Window();
     Window(const Window&) = delete;
@@ -30,11 +32,17 @@ public:
 
 private:
     bool handleEvents();  // false once the player asked to quit
+    void drawFrame();
+    void takeSoundDeviceWhenOpen();
 
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // With a software renderer the field is drawn at its own size and scaled once; a GPU scales
+    // every image for free, and sharper.
+    SDL_Texture* field_ = nullptr;
     std::unique_ptr<StageRenderer> stageRenderer_;
+    std::future<std::unique_ptr<MixerAudio>> opening_;
     std::unique_ptr<MixerAudio> mixer_;
     PointerTouches touches_;
 };
