@@ -11,9 +11,6 @@
 namespace bw {
 namespace {
 
-constexpr float kStep = 1.0f / kFramesPerSecond;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 constexpr double kMinHalfSize = 0.5;  // points; Box2D needs a box with an area
 
 float metres(double points) { return static_cast<float>(points / kPointsPerMetre); }
@@ -107,7 +104,7 @@ void Physics::moveBody(DisplayObject& object) {
 
 void Physics::step(Stage& stage) {
     pending_.clear();
-    world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
     ++steps_;
 
     for (std::uint32_t id : stage.order()) {

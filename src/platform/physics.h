@@ -13,6 +13,10 @@ class b2World;
 namespace bw {
 
 constexpr double kPointsPerMetre = 30.0;
+// One step a frame, with Box2D's usual solver iterations.
+constexpr float kStepSeconds = 1.0f / kFramesPerSecond;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
 
 struct CollisionEvent {
     Phase phase = Phase::began;

@@ -83,11 +83,6 @@ Obj Stage::add(std::unique_ptr<DisplayObject> object) {
     return Obj(id, slots_[id].gen);
 }
 
-DisplayObject* Stage::get(std::uint32_t id, std::uint32_t gen) {
-    if (id >= slots_.size() || slots_[id].gen != gen) return nullptr;
-    return slots_[id].object.get();
-}
-
 Obj Stage::handleOf(std::uint32_t id) const {
     if (id >= slots_.size() || !slots_[id].object) return Obj();
     return Obj(id, slots_[id].gen);

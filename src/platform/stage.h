@@ -26,7 +26,10 @@ public:
     Obj newSprite(const std::string& name, std::shared_ptr<const Sheet> sheet,
                   std::shared_ptr<const SequenceList> sequences, double x, double y);
 
-    DisplayObject* get(std::uint32_t id, std::uint32_t gen);
+    DisplayObject* get(std::uint32_t id, std::uint32_t gen) {
+        if (id >= slots_.size() || slots_[id].gen != gen) return nullptr;
+        return slots_[id].object.get();
+    }
     Obj handleOf(std::uint32_t id) const;  // handle of a live object by id
     void remove(Obj& handle);
 

@@ -5,14 +5,8 @@
 
 #include <cstdlib>
 #include <new>
-#include <string>
-#include <vector>
 
-#include "game/globals.h"
-#include "game/scenes.h"
-#include "main/startup.h"
-#include "platform/engine.h"
-#include "versions/versions.h"
+#include "busy_game.h"
 
 namespace {
 unsigned long allocations = 0;
@@ -63,60 +57,25 @@ void free(void* p) { __libc_free(p); }
 }
 #endif
 
-namespace bw {
+namespace bw::test {
 namespace {
 
-// What a frame may change without being steady: objects made or removed, texts, timers, and
-// anything written to the trace (sounds, ads, log lines).
-struct Outward {
-    std::vector<Obj> objects;
-    std::string texts;
-    std::uint64_t timersMade = 0;
-    std::size_t traceLines = 0;
-
-    explicit Outward(Engine& run) {
-        for (std::uint32_t id : run.stage.order()) {
-            objects.push_back(run.stage.handleOf(id));
-            if (run.stage.at(id).kind == ObjectKind::text) texts += run.stage.at(id).source + '\n';
-        }
-        timersMade = run.timers.made();
-        traceLines = run.trace.lines().size();
-    }
-    bool operator==(const Outward&) const = default;
-};
-
 TEST(SteadyFrame, AllocatesNothingInABusyGameStartedAsTheProgramStartsIt) {
-    RunConfig config;
-    config.assetDir = BRIMWOOD_TEST_ASSETS;
-    Engine run(config);
-    resetGlobals();
-    registerGameScenes();
-    registerVersionScenes();
-    startUp();
-
-    // The title's play button, then a game kept alive until the shop and both monsters are out.
-    const auto frame = [&] {
-        g().hud.health = 5;
-        run.runFrame();
-    };
-    for (int i = 0; i < 3; ++i) frame();
-    for (Phase phase : {Phase::began, Phase::ended}) run.input.queueTouch({phase, 240, 250, 240, 250});
-    while (run.clock.nowMs() < 39100) frame();
-    ASSERT_EQ(g().screens.wincon, 3);
-    ASSERT_TRUE(g().monsters.monster && g().monsters.monstergn && g().shop.shop) << "the field is not busy";
+    BusyGame game;
+    ASSERT_TRUE(game.busy());
 
     int steady = 0;
     for (int i = 0; i < 300; ++i) {
-        const Outward before(run);
+        const Outward before(game.run);
         const unsigned long start = allocations;
-        frame();
+        game.frame();
         const unsigned long made = allocations - start;
-        if (!(Outward(run) == before)) continue;
+        if (!(Outward(game.run) == before)) continue;
         ++steady;
-        EXPECT_EQ(made, 0u) << "frame " << run.clock.frame();
+        EXPECT_EQ(made, 0u) << "frame " << game.run.clock.frame();
     }
     EXPECT_GE(steady, 200);
 }
 
 }  // namespace
-}  // namespace bw
+}  // namespace bw::test
