@@ -107,14 +107,17 @@ void Physics::step(Stage& stage) {
     world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
     ++steps_;
 
+    // An object takes from its body only the coordinates the step changed: the rest keep the
+    // values the game set, not their nearest float (x 155 stays 155, not 154.999995). Before the
+    // step each body stood at its object's place in floats, so "unchanged" is exact.
     for (std::uint32_t id : stage.order()) {
         DisplayObject& object = stage.at(id);
-        // Static bodies only move when their object does; copying back would add float noise.
         if (!object.body || object.body->GetType() == b2_staticBody) continue;
         const b2Vec2 position = object.body->GetPosition();
-        object.x = position.x * kPointsPerMetre;
-        object.y = position.y * kPointsPerMetre;
-        object.rotation = object.body->GetAngle() * 180.0 / std::numbers::pi;
+        if (!sameBits(position.x, metres(object.x))) object.x = position.x * kPointsPerMetre;
+        if (!sameBits(position.y, metres(object.y))) object.y = position.y * kPointsPerMetre;
+        const float angle = object.body->GetAngle();
+        if (!sameBits(angle, radians(object.rotation))) object.rotation = angle * 180.0 / std::numbers::pi;
     }
 
     // Handlers may remove objects (and so end more contacts): work on this step's list only.

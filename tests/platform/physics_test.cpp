@@ -150,6 +150,34 @@ TEST_F(PhysicsTest, BodiesAreMovedInBox2DOnlyWhenThatChangesSomething) {
     }
 }
 
+// A coordinate the game set reads back as set, unless the step moved it: a body falling
+// straight down keeps its x and its angle, and takes its y from Box2D.
+TEST_F(PhysicsTest, SetCoordinatesReadBackExactlyWhileTheStepLeavesThem) {
+    struct Case {
+        double x, y, rotation;
+    };
+    const Case cases[] = {{155, 100, 0}, {220.00001, 50, 12.5}, {116, 0, -33.3}, {0.1, 200.7, 90}, {-37.3, 10, 359.9}};
+    for (const Case& c : cases) {
+        Obj faller = fallingBox("faller", 0, 0);
+        faller.setX(c.x);
+        faller.setY(c.y);
+        faller.setRotation(c.rotation);
+        frames(2);
+        EXPECT_EQ(faller.x(), c.x);
+        EXPECT_EQ(faller.rotation(), c.rotation);
+        EXPECT_GT(faller.y(), c.y);  // falling
+        faller.setY(c.y);
+        EXPECT_EQ(faller.y(), c.y);
+        faller.remove();
+    }
+
+    Obj slider = fallingBox("slider", 155, 100);
+    slider.setVelocity(30, 0);
+    frames(1);
+    EXPECT_NEAR(slider.x(), 156, 1e-4);  // moved by the step: Box2D's value
+    EXPECT_NE(slider.x(), 156);
+}
+
 TEST_F(PhysicsTest, PositionRotationAndVelocityFollowTheObject) {
     run->physics.start(0, 0);  // again: the floor keeps its body
     EXPECT_TRUE(floor.hasBody());
