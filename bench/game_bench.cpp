@@ -4,28 +4,12 @@
 
 #include <box2d/box2d.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "busy_game.h"
 #include "platform/headless/software_canvas.h"
-
-namespace {
-long allocations = 0;
-}
-
-// Counts every heap allocation; gcc takes the replaced pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -34,11 +18,11 @@ using bw::test::BusyGame;
 void gameFrame(benchmark::State& state) {
     BusyGame game;
     if (!game.busy()) state.SkipWithError("the field is not busy");
-    const long allocationsBefore = allocations;
+    const unsigned long allocationsBefore = bw::test::allocationCount();
     const std::uint64_t writesBefore = game.run.physics.bodyWrites();
     for (auto _ : state) game.frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bw::test::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["body writes/frame"] = benchmark::Counter(
         static_cast<double>(game.run.physics.bodyWrites() - writesBefore), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(game.run.stage.size());
@@ -49,12 +33,12 @@ BENCHMARK(gameFrame)->Unit(benchmark::kMicrosecond);
 // Allocations of the frames in which nothing was made, removed, written or heard.
 void steadyFrameAllocations(benchmark::State& state) {
     BusyGame game;
-    long steadyAllocations = 0, steadyFrames = 0;
+    unsigned long steadyAllocations = 0, steadyFrames = 0;
     for (auto _ : state) {
         const bw::test::Outward before(game.run);
-        const long start = allocations;
+        const unsigned long start = bw::test::allocationCount();
         game.frame();
-        const long made = allocations - start;
+        const unsigned long made = bw::test::allocationCount() - start;
         if (bw::test::Outward(game.run) == before) {
             ++steadyFrames;
             steadyAllocations += made;
