@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -34,11 +33,12 @@ Window::Window(Engine& engine) : engine_(engine) {
     stageRenderer_ = std::make_unique<StageRenderer>(renderer_, engine_.assets);
 
     // With no sound card, finding that out takes longer than starting the game.
-    opening_ = std::async(std::launch::async, [] { return std::make_unique<MixerAudio>(); });
+    opening_ = SDL_CreateThread(openSoundDevice, "sound device", this);
+    if (!opening_) openSoundDevice(this);
 }
 
 Window::~Window() {
-    if (opening_.valid()) opening_.wait();
+    if (opening_) SDL_WaitThread(opening_, nullptr);
     engine_.audio.setBackend(nullptr);
     mixer_.reset();
     stageRenderer_.reset();
@@ -71,14 +71,27 @@ void Window::drawFrame() {
     SDL_RenderPresent(renderer_);
 }
 
-void Window::takeSoundDeviceWhenOpen() {
-    using namespace std::chrono_literals;
-    if (!opening_.valid() || opening_.wait_for(0s) != std::future_status::ready) return;
+int Window::openSoundDevice(void* window) {
+    Window& self = *static_cast<Window*>(window);
     try {
-        mixer_ = opening_.get();
-        engine_.audio.setBackend(mixer_.get());
+        self.opened_ = std::make_unique<MixerAudio>();
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "brimwood: no sound device (%s): the game plays silent\n", e.what());
+        self.noSoundReason_ = e.what();
+    }
+    self.openingDone_ = true;
+    return 0;
+}
+
+void Window::takeSoundDeviceWhenOpen() {
+    if (soundTaken_ || !openingDone_) return;
+    soundTaken_ = true;
+    if (opening_) SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+    if (opened_) {
+        mixer_ = std::move(opened_);
+        engine_.audio.setBackend(mixer_.get());
+    } else {
+        std::fprintf(stderr, "brimwood: no sound device (%s): the game plays silent\n", noSoundReason_.c_str());
     }
 }
 

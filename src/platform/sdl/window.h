@@ -1,15 +1,17 @@
 #pragma once
 // The game in a resizable window: the 480 x 320 field letterboxed, 30 frames a second, sound
 // through the mixer, mouse and fingers as touches.
+#include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/pointer_touches.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Thread;
 
 namespace bw {
 
@@ -33,6 +35,7 @@ public:
 private:
     bool handleEvents();  // false once the player asked to quit
     void drawFrame();
+    static int openSoundDevice(void* window);  // runs on its own thread
     void takeSoundDeviceWhenOpen();
 
     Engine& engine_;
@@ -42,7 +45,12 @@ private:
     // every image for free, and sharper.
     SDL_Texture* field_ = nullptr;
     std::unique_ptr<StageRenderer> stageRenderer_;
-    std::future<std::unique_ptr<MixerAudio>> opening_;
+    // An SDL thread, as SDL frees what it keeps for its threads only.
+    SDL_Thread* opening_ = nullptr;
+    std::atomic<bool> openingDone_{false};  // the two below are written before it is set
+    std::unique_ptr<MixerAudio> opened_;
+    std::string noSoundReason_;
+    bool soundTaken_ = false;
     std::unique_ptr<MixerAudio> mixer_;
     PointerTouches touches_;
 };
