@@ -52,7 +52,7 @@ BENCHMARK(steadyFrameAllocations)->Iterations(300)->Unit(benchmark::kMicrosecond
 
 // The busy frame's bodies in a world of their own: types, boxes, places, speeds, densities,
 // friction, bounce, filters, bullets, gravity and the game's step. `moves` holds, for each body
-// the game moves in a frame, how far it moves it.
+// the game moves in a steady frame, how far it moves it.
 struct BareWorld {
     struct Move {
         b2Body* body;
@@ -63,27 +63,48 @@ struct BareWorld {
     std::vector<Move> moves;
 
     explicit BareWorld(BusyGame& game) {
-        b2World& from = game.run.physics.world();
-        world = std::make_unique<b2World>(from.GetGravity());
-        world->SetAllowSleeping(from.GetAllowSleeping());
-        world->SetContinuousPhysics(from.GetContinuousPhysics());
-        for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) {
-            copies_.push_back({body, copy(*body)});
-            afterStep_.push_back(body->GetTransform());
-        }
-        // The game's moves of one frame: from where the last step left each body to where the
-        // game has put it when the next step begins (frame listeners are the last to run).
-        game.run.input.addFrameListener([this] {
-            if (!capturing_) return;
-            capturing_ = false;
+        // The game's moves of a frame: from where the last step left each body to where the game
+        // has put it when the next step begins (frame listeners are the last to run). A frame that
+        // makes or removes a body, or puts a platform back at the start of its round, is not steady.
+        game.run.input.addFrameListener([this, &game] {
+            if (!capturing_ || !sameBodies(game.run.physics.world())) return;
+            moves.clear();
+            bool steady = true;
             for (std::size_t i = 0; i < copies_.size(); ++i) {
                 const b2Body* original = copies_[i].first;
                 const b2Vec2 by = original->GetPosition() - afterStep_[i].p;
                 const float turn = original->GetAngle() - afterStep_[i].q.GetAngle();
+                steady = steady && by.Length() <= kLargestSteadyMove;
                 if (by.x != 0 || by.y != 0 || turn != 0) moves.push_back({copies_[i].second, by, turn});
             }
+            capturing_ = !steady;
         });
-        game.frame();
+        for (int frame = 0; frame < 60 && capturing_; ++frame) {
+            copyWorld(game.run.physics.world());
+            game.frame();
+        }
+    }
+
+    void copyWorld(b2World& from) {
+        world = std::make_unique<b2World>(from.GetGravity());
+        world->SetAllowSleeping(from.GetAllowSleeping());
+        world->SetContinuousPhysics(from.GetContinuousPhysics());
+        copies_.clear();
+        afterStep_.clear();
+        starts_.clear();
+        for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) {
+            b2Body* bare = copy(*body);
+            copies_.push_back({body, bare});
+            afterStep_.push_back(body->GetTransform());
+            starts_.push_back({bare, body->GetTransform(), body->GetLinearVelocity(), body->GetAngularVelocity()});
+        }
+    }
+
+    bool sameBodies(b2World& game) const {
+        std::size_t i = 0;
+        for (const b2Body* body = game.GetBodyList(); body; body = body->GetNext(), ++i)
+            if (i == copies_.size() || copies_[i].first != body) return false;
+        return i == copies_.size();
     }
 
     b2Body* copy(const b2Body& body) {
@@ -114,17 +135,50 @@ struct BareWorld {
     void moveOnce() {
         for (const Move& m : moves) m.body->SetTransform(m.body->GetPosition() + m.by, m.body->GetAngle() + m.turn);
     }
+    // Every body as it was in the busy frame. Left to itself for long, the bare world drifts
+    // away from it: the scenery moves on without coming round again, falling bodies keep falling.
+    void restart() {
+        for (const Start& s : starts_) {
+            s.body->SetTransform(s.place.p, s.place.q.GetAngle());
+            s.body->SetLinearVelocity(s.velocity);
+            s.body->SetAngularVelocity(s.spin);
+        }
+    }
 
 private:
+    // Metres: the parked tutorial heroine falls a few a frame before she is put back; a platform
+    // put back at the start of its round moves tens.
+    static constexpr float kLargestSteadyMove = 10;
     std::vector<std::pair<b2Body*, b2Body*>> copies_;  // the game's body, its bare copy
     std::vector<b2Transform> afterStep_;
+    struct Start {
+        b2Body* body;
+        b2Transform place;
+        b2Vec2 velocity;
+        float spin;
+    };
     bool capturing_ = true;
+    std::vector<Start> starts_;
 };
+
+// Steps the bare world as `stepOnce` does, from the busy frame again every three seconds.
+template <typename Step>
+void runBareWorld(benchmark::State& state, BareWorld& bare, Step stepOnce) {
+    long steps = 0;
+    for (auto _ : state) {
+        if (++steps % 90 == 0) {
+            state.PauseTiming();
+            bare.restart();
+            state.ResumeTiming();
+        }
+        stepOnce();
+    }
+}
 
 void bareWorldStep(benchmark::State& state) {
     BusyGame game;
     BareWorld bare(game);
-    for (auto _ : state) bare.step();
+    runBareWorld(state, bare, [&] { bare.step(); });
     state.counters["bodies"] = bare.world->GetBodyCount();
 }
 BENCHMARK(bareWorldStep)->Unit(benchmark::kMicrosecond);
@@ -132,10 +186,10 @@ BENCHMARK(bareWorldStep)->Unit(benchmark::kMicrosecond);
 void bareWorldStepMovingBodiesOnce(benchmark::State& state) {
     BusyGame game;
     BareWorld bare(game);
-    for (auto _ : state) {
+    runBareWorld(state, bare, [&] {
         bare.moveOnce();
         bare.step();
-    }
+    });
     state.counters["moved bodies"] = static_cast<double>(bare.moves.size());
 }
 BENCHMARK(bareWorldStepMovingBodiesOnce)->Unit(benchmark::kMicrosecond);
