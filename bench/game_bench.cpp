@@ -146,19 +146,19 @@ struct BareWorld {
     }
 
 private:
-    // Metres: the parked tutorial heroine falls a few a frame before she is put back; a platform
-    // put back at the start of its round moves tens.
-    static constexpr float kLargestSteadyMove = 10;
-    std::vector<std::pair<b2Body*, b2Body*>> copies_;  // the game's body, its bare copy
-    std::vector<b2Transform> afterStep_;
     struct Start {
         b2Body* body;
         b2Transform place;
         b2Vec2 velocity;
         float spin;
     };
-    bool capturing_ = true;
+    // Metres: the parked tutorial heroine falls a few a frame before she is put back; a platform
+    // put back at the start of its round moves tens.
+    static constexpr float kLargestSteadyMove = 10;
+    std::vector<std::pair<b2Body*, b2Body*>> copies_;  // the game's body, its bare copy
+    std::vector<b2Transform> afterStep_;
     std::vector<Start> starts_;
+    bool capturing_ = true;
 };
 
 // Steps the bare world as `stepOnce` does, from the busy frame again every three seconds.
