@@ -65,7 +65,9 @@ Canvas storyBand() {
     // Candy-stripe frame around the visible field.
     const Shape frame = subtract(roundRect(480, 160, 480, 320, 0), roundRect(487, 167, 466, 306, 10));
     c.fill(frame, P::white);
-    for (float x = 300; x < 1000; x += 16)
+    // The stripes lean left by the frame's height, so they start that far right of it to reach
+    // its bottom right corner.
+    for (float x = 300; x < 960 + 320 + 16; x += 16)
         c.fill(intersect(frame, polygon({{x, 160}, {x + 8, 160}, {x + 8 - 320, 480}, {x - 320, 480}})), P::hotPink);
     c.stroke(roundRect(487, 167, 466, 306, 10), 1.5f, P::outline);
     return c;

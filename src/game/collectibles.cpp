@@ -10,7 +10,6 @@ namespace bw {
 namespace {
 
 constexpr double kLowestPlatform = 91;
-constexpr double kHighestPlatform = 210;
 constexpr double kPlatformLoadX[3] = {900, 1700, 2600};
 constexpr double kPlatformRecycleX[3] = {985, 1785, 2685};
 constexpr double kRecycleAtX = -200;  // platform3 this far left sends all three round again
@@ -131,10 +130,10 @@ void bobIceCreams() {
     }
 }
 
-void recyclePlatforms() {
+void recyclePlatforms(double highest) {
     Collectibles& items = g().items;
     if (items.platform[2].x() > kRecycleAtX) return;
-    for (auto& height : items.lrav) height = drawPlatformHeight();
+    for (auto& height : items.lrav) height = drawPlatformHeight(highest);
     for (int p = 0; p < 3; ++p) {
         items.platform[p].setX(kPlatformRecycleX[p]);
         items.platform[p].setY(*items.lrav[p]);
@@ -155,9 +154,9 @@ void moveCollectibles(double mava) {
 
 // ---- shared verbs ----
 
-double drawPlatformHeight() {
+double drawPlatformHeight(double highest) {
     return static_cast<double>(
-        rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(kHighestPlatform)));
+        rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(highest)));
 }
 
 void makeLollipop(int k) {
@@ -191,11 +190,15 @@ void pickUpLollipop(int k, Timers::Callback respawn) {
     addScore(7);
     s.hud.lnos += 1;
     showCount(s.hud.lnot, s.hud.lnos);
-    removeIfPresent(s.items.lolli[k]);
+    takeLollipopAway(k, std::move(respawn));
+}
+
+void takeLollipopAway(int k, Timers::Callback respawn) {
+    removeIfPresent(g().items.lolli[k]);
     timers().after(kRespawnMs, 1, std::move(respawn));
 }
 
-void pickUpIceCream(int k, Timers::Callback removePopup) {
+void pickUpIceCream(int k, bool makePopup, Timers::Callback removePopup) {
     Globals& s = g();
     Collectibles& items = s.items;
     addScore(13);
@@ -205,7 +208,7 @@ void pickUpIceCream(int k, Timers::Callback removePopup) {
     items.lsus = 1;
     items.lsus1 = 1;
     removeIcePopupParts();
-    if (s.hud.health < 1) return;
+    if (!makePopup) return;
     items.jusic = stage().newImage("jusic", "adice.png", 230, 150);
     items.just1 = stage().newText("just1", "+1", 270, 150, 39, Color{0.8, 0, 1});
     timers().after(kIcePopupMs, 1, std::move(removePopup));
@@ -230,7 +233,7 @@ void catchFallingApple(int k) {
 
 void Topuy33::buildPlatformsAndCollectibles() {
     Collectibles& items = g().items;
-    for (double& height : items.plapo) height = drawPlatformHeight();
+    for (double& height : items.plapo) height = drawPlatformHeight(rules_.highestPlatform);
     for (int k = 0; k < 5; ++k) {
         const int p = kLollipops[k].platform;
         items.lolli[k] = newLollipopImage(k, lollipopX(k, kPlatformLoadX[p]), lollipopY(items.plapo[p]));
@@ -252,11 +255,11 @@ void Topuy33::buildPlatformsAndCollectibles() {
 void Topuy33::buildFirstIceCreams() { makeIcePair(); }
 
 void Topuy33::respawnLollipop(int k) {
-    if (playing()) makeLollipop(k);
+    if (spawnersAct()) makeLollipop(k);
 }
 
 void Topuy33::spawnIceCreams() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     makeIcePair();
     timers().after(kIcePairLifeMs, 1, timer(&Topuy33::removeIceCreams));
 }
@@ -268,7 +271,7 @@ void Topuy33::removeIceCreams() {
 void Topuy33::removeIcePopup() { removeIcePopupParts(); }
 
 void Topuy33::dropAppleWave() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     dropFallingApple(0, [this](const CollisionEvent& e) { onFallingAppleCollision(0, e); });
     timers().after(5000, 1, timer(&Topuy33::removeFirstFallingApple));
     timers().after(2000, 1, timer(&Topuy33::dropSecondApple));
@@ -277,11 +280,11 @@ void Topuy33::dropAppleWave() {
 }
 
 void Topuy33::dropSecondApple() {
-    if (playing()) dropFallingApple(1, [this](const CollisionEvent& e) { onFallingAppleCollision(1, e); });
+    if (spawnersAct()) dropFallingApple(1, [this](const CollisionEvent& e) { onFallingAppleCollision(1, e); });
 }
 
 void Topuy33::dropThirdApple() {
-    if (playing()) dropFallingApple(2, [this](const CollisionEvent& e) { onFallingAppleCollision(2, e); });
+    if (spawnersAct()) dropFallingApple(2, [this](const CollisionEvent& e) { onFallingAppleCollision(2, e); });
 }
 
 void Topuy33::removeFirstFallingApple() { removeIfPresent(g().items.wea[0]); }
@@ -293,7 +296,7 @@ void Topuy33::removeLaterFallingApples() {
 
 void Topuy33::onFallingAppleCollision(int k, const CollisionEvent& e) {
     Globals& s = g();
-    if (s.screens.wincon != 3 || e.phase != Phase::began) return;
+    if (!fallingAppleRulesAct(rules_.contactStateTest) || e.phase != Phase::began) return;
     if (e.other == s.runner.hero)
         catchFallingApple(k);
     else if (isMonster(e.other))

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "game/game_rules.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -26,19 +27,20 @@ struct Collectibles {
 // Frame duties of a game frame.
 void stepIcePopup(double mava);
 void bobIceCreams();
-void recyclePlatforms();
+void recyclePlatforms(double highest = GameRules{}.highestPlatform);  // new heights from 91 to highest
 void tiePlatformItems();
 void moveCollectibles(double mava);  // lollipop wobble, step bodies, ice creams, apples, platforms
 
 // Shared verbs.
-double drawPlatformHeight();  // a whole number from 91 to 210
+double drawPlatformHeight(double highest);  // a whole number from 91 to highest
 void makeLollipop(int k);     // lollipop k (0..4) on its place on its platform, with its body
 void makeIcePair();           // ice1 and ice2 at y 78 with their bodies, then spaced
 void spaceIceCreams();        // pulls apart a pair that stands 40 points or less apart
 // Pickups by the heroine: the counters, their texts, the item gone. respawn runs 10000 ms later.
 void pickUpLollipop(int k, Timers::Callback respawn);
-// removePopup runs 1500 ms after a popup is made (only while health is 1 or more).
-void pickUpIceCream(int k, Timers::Callback removePopup);
+void takeLollipopAway(int k, Timers::Callback respawn);  // gone without a count; respawn 10000 ms later
+// When makePopup, a "+1" popup is made and removePopup runs 1500 ms later.
+void pickUpIceCream(int k, bool makePopup, Timers::Callback removePopup);
 // Falling apple k (0..2) from a random x at the top, with its body and its hit handler.
 void dropFallingApple(int k, CollisionListener onHit);
 void catchFallingApple(int k);  // 3 points and one apple to throw

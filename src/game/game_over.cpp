@@ -1,5 +1,6 @@
 #include "game/game_over.h"
 
+#include "game/collision_layers.h"
 #include "game/globals.h"
 #include "game/names.h"
 #include "game/topuy33.h"
@@ -39,6 +40,10 @@ struct Mountain {
 constexpr Mountain kMountains[4] = {{3, "mount7.png", 350}, {4, "mount1.png", 450}, {2, "mount4.png", 180}, {1, "mount3.png", 50}};
 constexpr double kMountainsY = 270;
 
+constexpr int kFieldRows = 13, kFieldColumns = 13;
+constexpr double kFieldStart = 100;
+constexpr double kFieldStepX = 29, kFieldStepY = 26;
+
 }  // namespace
 
 void GameOver::report(StateFields& out) const {
@@ -49,6 +54,9 @@ void GameOver::report(StateFields& out) const {
     bw::report(out, "lgy", lgy);
     bw::report(out, "lfx", lfx);
     bw::report(out, "lfy", lfy);
+    bw::report(out, "lit", lit);
+    bw::report(out, "qrx", qrx);
+    bw::report(out, "qry", qry);
 }
 
 // ---- frame duties ----
@@ -117,6 +125,55 @@ void removeGameOverScreen(GameOver& over) {
     for (Obj& o : over.topli) removeIfPresent(o);
 }
 
+void removeGameOverBackground(GameOver& over) {
+    removeIfPresent(over.laback);
+    removeIfPresent(over.lsm[0]);
+    removeIfPresent(over.butb);
+}
+
+void buildGameOverBackdrop(GameOver& over) {
+    over.laback = stage().newImage("laback", "background.png", 150, 230);
+    over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
+    over.suppo.setVisible(false);
+    // In the heroines' group: one put back at y 56 would stand on it for good. The letters still land on it.
+    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
+                        .category = layer::shelf});
+    for (const Mountain& m : kMountains)
+        over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
+}
+
+void dropGameOverLetters(GameOver& over, Music& music) {
+    for (std::size_t k = 0; k < over.letters.size(); ++k) {
+        const Letter& l = kGameOverLetters[k];
+        Obj& letter = over.letters[k];
+        letter = stage().newImage(l.handle, l.file, l.x, l.y);
+        if (k == 0) resumeMenuMusic(music);
+        // Each letter falls in its own column onto the shelf, through whatever hidden body is there.
+        letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0,
+                        .category = layer::gameOverLetter, .mask = layer::shelf});
+    }
+}
+
+void layChocolateField(GameOver& over) {
+    over.lit = 0;
+    over.qrx = kFieldStart;
+    over.qry = kFieldStart;
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column) {
+            const int key = static_cast<int>(*over.lit);
+            over.choclas[key] = stage().newImage(tableName("choclas", key), "chocolate.png", *over.qrx, *over.qry);
+            *over.lit += 1;
+            *over.qrx += kFieldStepX;
+        }
+        *over.qry += kFieldStepY;
+    }
+}
+
+void buildStillGameOverPicture(GameOver& over) {
+    over.laback = stage().newImage("laback", "background.png", 150, 150);
+    over.lsm[0] = stage().newImage("lsm1", "mount3.png", 50, kMountainsY);
+}
+
 // ---- the scene's game over ----
 
 void Topuy33::applyGameOverRule() {
@@ -131,22 +188,28 @@ void Topuy33::applyGameOverRule() {
 }
 
 void Topuy33::buildGameOverScreen() {
+    GameOver& over = g().over;
+    switch (rules_.gameOverScreen) {
+        case GameOverScreen::full: buildFullGameOverScreen(); break;
+        case GameOverScreen::small:
+            buildGameOverBackdrop(over);
+            dropGameOverLetters(over, g().music);
+            over.butb = stage().newImage("butb", "lol4.png", 200, 250);
+            over.butb.setTouchListener(touch(&Topuy33::playAgain));
+            break;
+        case GameOverScreen::chocolateField: layChocolateField(over); break;
+        case GameOverScreen::stillPicture: buildStillGameOverPicture(over); break;
+    }
+    over.svar = 1;
+}
+
+void Topuy33::buildFullGameOverScreen() {
     Globals& s = g();
     GameOver& over = s.over;
     over.lwas = 0;
-    over.laback = stage().newImage("laback", "background.png", 150, 230);
-    over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
-    over.suppo.setVisible(false);
-    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
-    for (const Mountain& m : kMountains)
-        over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
+    buildGameOverBackdrop(over);
     over.soc.fill(0);
-
-    for (std::size_t k = 0; k < over.letters.size(); ++k) {
-        const Letter& l = kGameOverLetters[k];
-        over.letters[k] = stage().newImage(l.handle, l.file, l.x, l.y);
-        if (k == 0) resumeMenuMusic(s.music);
-    }
+    dropGameOverLetters(over, s.music);
     for (std::size_t k = 0; k < over.scoreLetters.size(); ++k) {
         const ScoreLetter& l = kScoreLetters[k];
         over.scoreLetters[k] = stage().newImage(l.handle, l.file, l.startX, kScoreLettersY);
@@ -155,9 +218,6 @@ void Topuy33::buildGameOverScreen() {
     over.sccol = stage().newImage("sccol", "chocolet.png", 357, 130);
     over.lastext1 = stage().newText("lastext1", "", 338, 132, 21);
     showCount(over.lastext1, s.hud.score);
-    // In the heroines' group: a hidden heroine up in the shelf's band never catches a letter.
-    for (Obj& letter : over.letters)
-        letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1});
 
     // The floor stands at the same places on every game-over screen.
     over.lgx = 40;
@@ -167,8 +227,8 @@ void Topuy33::buildGameOverScreen() {
 
     over.suppo.setCollisionListener(collision(&Topuy33::onGameOverLetterHitShelf));
     over.butb = makeBlinkingButton("butb", s.sheets.sheet10, s.sheets.gameOverBlink, 143, 220, touch(&Topuy33::playAgain));
-    over.mmn = makeBlinkingButton("mmn", s.sheets.sheet11, s.sheets.gameOverBlink, 300, 220, touch(&Topuy33::goToMainMenu));
-    over.svar = 1;
+    over.mmn = makeBlinkingButton("mmn", s.sheets.sheet11, s.sheets.gameOverBlink, 300, 220,
+                                  rules_.mainMenuButtonWorks ? touch(&Topuy33::goToMainMenu) : TouchListener{});
 }
 
 void Topuy33::onGameOverLetterHitShelf(const CollisionEvent& e) {
@@ -180,8 +240,14 @@ void Topuy33::playAgain(const TouchEvent&) {
     if (rules_.ads.playAgain) showInterstitial(AdSlot::A);
     resumeGameMusic(s.music);
     resetGameCounters();
-    buildHeartRow();
-    removeGameOverScreen(s.over);
+    if (rules_.gameOverButtonsLayStartHearts)
+        layGameStartHearts(rules_.gameStartHearts);
+    else
+        buildHeartRow();  // the same five shown again
+    if (rules_.playAgainClearsScreen)
+        removeGameOverScreen(s.over);
+    else
+        removeGameOverBackground(s.over);
     s.runner.hero.setY(56);
     s.over.svar = 0;
 }
@@ -190,13 +256,14 @@ void Topuy33::goToMainMenu(const TouchEvent&) {
     Globals& s = g();
     resumeMenuMusic(s.music);
     resetGameCounters();
+    if (rules_.gameOverButtonsLayStartHearts) layGameStartHearts(rules_.gameStartHearts);
     removeGameOverScreen(s.over);
     s.runner.hero.setY(56);
     s.over.svar = 0;
     s.screens.wincon = 0;
-    buildTitle();
-    lowerPlatforms();
-    resetTutorialRun(s.steps, s.runnerz);
+    buildFirstScreen();
+    parkPlatformsOffPlay();
+    if (rules_.tutorial.mainMenuResets) resetTutorialRun(s.steps, s.runnerz);
 }
 
 }  // namespace bw

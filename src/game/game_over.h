@@ -1,7 +1,9 @@
 #pragma once
 // The game-over screen: falling GAME OVER letters, sliding SCORE letters, final score, buttons.
 #include <array>
+#include <optional>
 
+#include "game/screens.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -18,6 +20,8 @@ struct GameOver {
     std::array<Obj, 10> topli;
     double lgx = 40, lgy = 316, lfx = 50, lfy = 310;
     Obj butb, mmn;
+    std::array<Obj, 169> choclas;  // the chocolate field of a final game over, keys 0 to 168
+    std::optional<double> lit, qrx, qry;  // its next key and cursors, where a scene has them
 
     void report(StateFields& out) const;
 };
@@ -32,5 +36,19 @@ void setGameVisible(bool visible);
 void letterTouchDown(GameOver& over, const Obj& letter, const Sound& sound);
 // Takes the whole game-over screen away and empties its handles.
 void removeGameOverScreen(GameOver& over);
+// Takes away only the background, the front mountain and the play-again button.
+void removeGameOverBackground(GameOver& over);
+
+// The parts the game-over screens are made of, each in its drawing order.
+// The background, the hidden shelf with its static body, then the four mountains.
+void buildGameOverBackdrop(GameOver& over);
+// The eight GAME OVER letters at their start heights, each with its body; the menu music
+// comes back with the first.
+void dropGameOverLetters(GameOver& over, Music& music);
+// 13 rows of 13 chocolates without bodies into choclas; qrx is not set back between rows, so
+// key k lands at (100 + 29k, 100 + 26 (k div 13)).
+void layChocolateField(GameOver& over);
+// A background at (150, 150) and the front mountain at (50, 270).
+void buildStillGameOverPicture(GameOver& over);
 
 }  // namespace bw

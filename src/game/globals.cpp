@@ -17,6 +17,13 @@ void resetGlobals() {
     if (hasEngine()) engine().setStateReporter([](StateFields& out) { g().report(out); });
 }
 
+void setGameLoadValues(double iceCreams) {
+    Globals& s = g();
+    s.runner = Runner{""};
+    resetBuildCursors(s.world);  // a tutorial on the game's names may have laid its floor already
+    s.hud.icenos = iceCreams;
+}
+
 void Globals::report(StateFields& out) const {
     screens.report(out);
     hud.report(out);
@@ -30,6 +37,8 @@ void Globals::report(StateFields& out) const {
     runnerz.report(out);
     worldz.report(out);
     steps.report(out);
+    gameSteps.report(out);
+    drop.report(out);
 }
 
 }  // namespace bw

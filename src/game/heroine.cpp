@@ -9,7 +9,6 @@
 namespace bw {
 namespace {
 
-constexpr double kJumpRise = 135;
 constexpr double kCeilingY = 50;
 constexpr int kRunAgainMs = 780;
 // A touch counts as left of her below x - 1 and as right of her above x + 46.
@@ -24,7 +23,6 @@ constexpr int kThrownAppleLifeMs = 1300;
 constexpr double kBoostSpeed = 3;
 constexpr double kNormalSpeed = 1;
 constexpr int kBoostMs = 900;
-constexpr double kStepLift = 50;
 
 }  // namespace
 
@@ -41,6 +39,7 @@ void Runner::report(StateFields& out) const {
     for (std::size_t k = 0; k < temy.size(); ++k)
         bw::report(out, numberedName("temy", static_cast<int>(k) + 1, suffix), temy[k]);
     bw::report(out, "hrr" + suffix, hrr);
+    bw::report(out, "updj" + suffix, updj);
 }
 
 // ---- frame duties ----
@@ -76,10 +75,25 @@ void flyThrownApples(Runner& r) {
 
 void jump(Runner& r, double rise, Timers::Callback resumeRun) {
     r.hero.setY(r.hero.y() - rise);
+    r.jcon1 = 0;
+    playJump(r, std::move(resumeRun));
+}
+
+void playJump(Runner& r, Timers::Callback resumeRun) {
     r.hero.setSequence("jump");
     r.hero.play();
-    r.jcon1 = 0;
     timers().after(kRunAgainMs, 1, std::move(resumeRun));
+}
+
+void requestJump(Runner& r, Timers::Callback resumeRun) {
+    r.updj = 1;
+    playJump(r, std::move(resumeRun));
+}
+
+void carryOutPendingJump(Runner& r, double rise) {
+    if (r.updj != 1) return;
+    liftHero(r, rise);
+    r.updj = 0;
 }
 
 void runAgain(Runner& r) {
@@ -114,12 +128,12 @@ bool rightSwipeDue(const Runner& r) {
     return r.tcx && r.tcmx && *r.tcmx - *r.tcx >= kBoostDistance && r.confuv == 0;
 }
 
-Obj& launchApple(Runner& r, int slot, double belowHero) {
+Obj& launchApple(Runner& r, int slot, double belowHero, layer::Membership body) {
     Obj& apple = r.herattack[slot];
     apple = stage().newImage(numberedName("herattack", slot + 1, r.suffix), "chocapple.png",
                              r.hero.x() + kAppleAhead, r.hero.y() + belowHero);
     r.temy[slot] = r.hero.y();
-    apple.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0});
+    apple.addBody(layer::in(body, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
     return apple;
 }
 
@@ -137,6 +151,8 @@ void startSpeedBoost(Runner& r, Timers::Callback endBoost) {
     timers().after(kBoostMs, 1, std::move(endBoost));
 }
 
+void stopSpeedBoost(Runner& r) { r.mava = kNormalSpeed; }
+
 void liftHero(Runner& r, double by) { r.hero.setY(r.hero.y() - by); }
 
 // ---- the scene's heroine ----
@@ -145,15 +161,14 @@ void Topuy33::buildHero() {
     Globals& s = g();
     Obj& hero = s.runner.hero;
     hero = stage().newSprite("hero", s.sheets.sheet1, s.sheets.heroine, kHeroColumn, 156);
-    // Both heroines share this group, so they never collide.
-    hero.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1});
+    hero.addBody(kHeroineBody);
     hero.setSequence("right");
     hero.play();
 }
 
 void Topuy33::onHeroTap(const TouchEvent&) {
     Globals& s = g();
-    if (s.screens.wincon == 3 && s.runner.jcon1 == 1) jump(s.runner, kJumpRise, timer(&Topuy33::resumeRunAnim));
+    if (gameHandlersAct() && s.runner.jcon1 == 1) jump(s.runner, rules_.jumpRise, timer(&Topuy33::resumeRunAnim));
 }
 
 void Topuy33::resumeRunAnim() { runAgain(g().runner); }
@@ -161,14 +176,14 @@ void Topuy33::resumeRunAnim() { runAgain(g().runner); }
 void Topuy33::onSwipe(const TouchEvent& e) {
     Globals& s = g();
     Runner& r = s.runner;
-    if (s.screens.wincon != 3 || !trackSwipe(r, e)) return;
+    if (!gameHandlersAct() || !trackSwipe(r, e)) return;
     if (leftSwipeDue(r) && r.attva >= 1) throwApple();
     if (rightSwipeDue(r)) startSpeedBoost(r, timer(&Topuy33::endSpeedBoost));
 }
 
 void Topuy33::throwApple() {
     Runner& r = g().runner;
-    const bool alive = g().hud.health >= 1;
+    const bool alive = creationAllowed();
     if (!r.herattack[0]) {
         if (!alive) return;
         throwIntoSlot(r, 0, collision(&Topuy33::onFirstThrownAppleHit), timer(&Topuy33::removeFirstThrownApple));
@@ -184,7 +199,7 @@ void Topuy33::throwApple() {
     r.realcon = 1;
 }
 
-void Topuy33::endSpeedBoost() { g().runner.mava = kNormalSpeed; }
+void Topuy33::endSpeedBoost() { stopSpeedBoost(g().runner); }
 
 void Topuy33::removeFirstThrownApple() { removeIfPresent(g().runner.herattack[0]); }
 
@@ -192,11 +207,11 @@ void Topuy33::removeSecondThrownApple() { removeIfPresent(g().runner.herattack[1
 
 void Topuy33::onHeroCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (s.screens.wincon != 3 || e.phase != Phase::began) return;
+    if (!gameHandlersAct() || e.phase != Phase::began) return;
     Collectibles& items = s.items;
     const Obj& other = e.other;
     auto takeLollipop = [this](int k) { pickUpLollipop(k, [this, k] { respawnLollipop(k); }); };
-    auto takeIceCream = [this](int k) { pickUpIceCream(k, timer(&Topuy33::removeIcePopup)); };
+    auto takeIceCream = [this](int k) { pickUpIceCream(k, creationAllowed(), timer(&Topuy33::removeIcePopup)); };
 
     if (other == items.lolli[0]) return takeLollipop(0);
     for (int k = 0; k < 2; ++k)

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/collision_layers.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -21,12 +22,19 @@ struct Runner {
     std::array<Obj, 2> herattack;  // throw slots herattack1, herattack2
     std::array<std::optional<double>, 2> temy;
     std::optional<double> hrr;
+    std::optional<double> updj;  // 1 while a jump asked for waits for the next frame, where one can be
 
     void report(StateFields& out) const;
 };
 
 constexpr double kHeroColumn = 155;
 constexpr double kFloorY = 273;  // a heroine at this y or lower stands on the floor
+constexpr double kBelowFieldY = 600;  // a heroine out of play waits below the field and both floors
+// Both heroines share the group, so they never collide, and keep no sideways speed: a contact
+// may shift one, but she never drifts on.
+constexpr BodyOptions kHeroineBody{
+    .type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
+    .keepsNoSidewaysSpeed = true};
 
 // Frame duties.
 void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine waits at y 0
@@ -40,6 +48,10 @@ void flyThrownApples(Runner& r);      // slots move right by mava + 7 at their f
 // Lifts her by rise at once (her speed is kept), plays "jump" and spends the enable;
 // resumeRun runs 780 ms later and should call runAgain.
 void jump(Runner& r, double rise, Timers::Callback resumeRun);
+void playJump(Runner& r, Timers::Callback resumeRun);  // "jump" played; resumeRun 780 ms later
+// A jump asked for now and carried out by the next frame: updj 1 and "jump" played.
+void requestJump(Runner& r, Timers::Callback resumeRun);
+void carryOutPendingJump(Runner& r, double rise);  // lifts her by rise once a jump is pending
 void runAgain(Runner& r);  // "right" selected and playing
 
 // Swipes: a touch's start left or right of her is kept in lefx / tcx until a later start
@@ -50,14 +62,16 @@ bool leftSwipeDue(const Runner& r);   // 7 or more left of the stored left start
 bool rightSwipeDue(const Runner& r);  // 21 or more right of the stored right start, no boost yet
 
 // An apple made at (her x + 44, her y + belowHero) into a throw slot (0 or 1), flying at her
-// present height; a dynamic body, friction 0, bounce 0. Returns the slot.
-Obj& launchApple(Runner& r, int slot, double belowHero);
+// present height; a dynamic body, friction 0, bounce 0, in the given layer. Returns the slot.
+Obj& launchApple(Runner& r, int slot, double belowHero, layer::Membership body = {});
 // The game's throw into a slot: an apple from attva, the slot's hit handler and its remover.
 void throwIntoSlot(Runner& r, int slot, CollisionListener onHit, Timers::Callback remover);
 
 // mava 3 and the touch's boost spent; endBoost runs 900 ms later.
 void startSpeedBoost(Runner& r, Timers::Callback endBoost);
+void stopSpeedBoost(Runner& r);  // mava back to 1
 
 void liftHero(Runner& r, double by);  // a step body lifts her at once
+constexpr double kStepLift = 50;
 
 }  // namespace bw

@@ -92,9 +92,9 @@ void removePassedMonster() {
 // ---- shared verbs ----
 
 Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
-                double y, CollisionListener onContact) {
+                double y, CollisionListener onContact, layer::Membership body) {
     Obj monster = stage().newSprite(name, sheet, sequences, x, y);
-    monster.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0});
+    monster.addBody(layer::in(body, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
     monster.setCollisionListener(std::move(onContact));
     monster.setSequence("att");
     monster.play();
@@ -110,6 +110,25 @@ Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, 
     attack.play();
     return attack;
 }
+
+bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
+    switch (test) {
+        case ContactStateTest::everyRule:
+            return inGameState();
+        case ContactStateTest::heroineRuleOnly:
+            return !onHeroine || inGameState();
+        case ContactStateTest::ouchTextOnly:
+        case ContactStateTest::none:
+            return true;
+    }
+    return true;
+}
+
+bool fallingAppleRulesAct(ContactStateTest test) {
+    return test == ContactStateTest::ouchTextOnly || test == ContactStateTest::none || inGameState();
+}
+
+bool ouchTextActs(ContactStateTest test) { return test == ContactStateTest::none || inGameState(); }
 
 bool isMonster(const Obj& o) {
     const Monsters& m = g().monsters;
@@ -170,7 +189,7 @@ void Topuy33::buildFirstMonster() {
 }
 
 void Topuy33::spawnPurpleMonster() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     Globals& s = g();
     s.monsters.monster = makeMonster("monster", s.sheets.sheet2, s.sheets.purpleMonster, 600, 250,
                                      collision(&Topuy33::onPurpleMonsterCollision));
@@ -180,7 +199,7 @@ void Topuy33::spawnPurpleMonster() {
 }
 
 void Topuy33::spawnGreenMonster() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     Globals& s = g();
     s.monsters.monstergn = makeMonster("monstergn", s.sheets.sheet3, s.sheets.greenMonster, 400, 260,
                                        collision(&Topuy33::onGreenMonsterCollision));
@@ -191,7 +210,7 @@ void Topuy33::spawnGreenMonster() {
 
 void Topuy33::spawnPurpleAttack() {
     Globals& s = g();
-    if (!playing() || !s.monsters.monster) return;
+    if (!spawnersAct() || !s.monsters.monster) return;
     s.monsters.mattack =
         makeAttack("mattack", s.sheets.sheet5, s.monsters.monster, 2, collision(&Topuy33::onPurpleAttackCollision));
     timers().after(2000, 1, timer(&Topuy33::removePurpleAttack));
@@ -199,7 +218,7 @@ void Topuy33::spawnPurpleAttack() {
 
 void Topuy33::spawnGreenAttack() {
     Globals& s = g();
-    if (!playing() || !s.monsters.monstergn) return;
+    if (!spawnersAct() || !s.monsters.monstergn) return;
     s.monsters.mgattack = makeAttack("mgattack", s.sheets.sheet6, s.monsters.monstergn, 6,
                                      collision(&Topuy33::onGreenAttackCollision));
     timers().after(2000, 1, timer(&Topuy33::removeGreenAttack));
@@ -216,13 +235,18 @@ void Topuy33::removeOuchText() { removeIfPresent(g().monsters.outext); }
 // on once.
 
 void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
-    if (!e.self) return;
-    if (e.other == g().runner.hero) removeIfPresent(g().monsters.monster1);
+    Globals& s = g();
+    if (!e.self || e.other != s.runner.hero) return;
+    if (rules_.firstMonsterHurts) {
+        s.hud.health -= 2;  // no shop test: there is no shop before the first game
+        applyHeartRule();
+    }
+    removeIfPresent(s.monsters.monster1);
 }
 
 void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (!inGameState() || !e.self) return;
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == s.runner.hero)) return;
     if (e.other == s.monsters.monstergn) {
         removeIfPresent(s.monsters.monstergn);
     } else if (e.other == s.runner.hero) {
@@ -233,7 +257,7 @@ void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
 
 void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (!inGameState() || !e.self) return;
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == s.runner.hero)) return;
     if (e.other == s.runner.hero) {
         takeDamage(2);
         removeIfPresent(s.monsters.monstergn);
@@ -241,14 +265,15 @@ void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
 }
 
 void Topuy33::onPurpleAttackCollision(const CollisionEvent& e) {
-    if (!inGameState() || !e.self) return;
-    if (attackContact(g().monsters.mattack, e.other)) showOuchText(true, timer(&Topuy33::removeOuchText));
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero)) return;
+    if (attackContact(g().monsters.mattack, e.other))
+        showOuchText(ouchTextActs(rules_.contactStateTest), timer(&Topuy33::removeOuchText));
 }
 
 void Topuy33::onGreenAttackCollision(const CollisionEvent& e) {
-    if (!inGameState() || !e.self) return;
+    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero)) return;
     if (attackContact(g().monsters.mgattack, e.other))
-        showOuchText(g().hud.health >= 1, timer(&Topuy33::removeOuchText));
+        showOuchText(ouchTextActs(rules_.contactStateTest) && creationAllowed(), timer(&Topuy33::removeOuchText));
 }
 
 void Topuy33::onFirstThrownAppleHit(const CollisionEvent& e) {

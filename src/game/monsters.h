@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/collision_layers.h"
+#include "game/game_rules.h"
 #include "game/sheets.h"
 #include "platform/engine.h"
 
@@ -26,12 +28,18 @@ void removePassedMonster();
 
 // A monster sprite on the floor's way down: dynamic body, its contact handler, playing "att".
 Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
-                double y, CollisionListener onContact);
+                double y, CollisionListener onContact, layer::Membership body = {});
 // An attack fired from where its monster stands now, raised dy below its centre; it keeps that height.
 Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, double dy,
                CollisionListener onContact);
 
 bool isMonster(const Obj& o);  // the purple or the green monster
+
+// Whether a contact rule acts on the screen now, by the version's state test: a monster's or an
+// attack's rule (onHeroine for its rule on the game heroine), a falling apple's, the "ouch!!".
+bool monsterRuleActs(ContactStateTest test, bool onHeroine);
+bool fallingAppleRulesAct(ContactStateTest test);
+bool ouchTextActs(ContactStateTest test);
 
 // The heroine loses amount of health unless she stands in the shop; the hearts follow.
 void takeDamage(double amount);

@@ -57,6 +57,7 @@ void resumeChannel(const std::optional<double>& channel) {
 
 void Screens::report(StateFields& out) const {
     bw::report(out, "wincon", wincon);
+    bw::report(out, "tvl", tvl);
     for (std::size_t k = 0; k < prp.size(); ++k) bw::report(out, numberedName("prp", static_cast<int>(k) + 1), prp[k]);
     bw::report(out, "f1var", f1var);
 }
@@ -132,12 +133,16 @@ Obj makeBlinkingButton(const std::string& name, const SheetPtr& sheet, const Seq
     return button;
 }
 
-void buildTitleScreen(Screens& sc, const Sheets& sheets, TouchListener onSteps, TouchListener onPlay) {
-    sc.vfirb = stage().newImage("vfirb", "linio.png", 0, 80);
+void buildTitleLetters(Screens& sc) {
     for (std::size_t k = 0; k < sc.titleLetters.size(); ++k) {
         const TitleLetter& l = kTitleLetters[k];
         sc.titleLetters[k] = stage().newImage(l.handle, std::string(1, l.letter) + "l.png", l.x, l.y);
     }
+}
+
+void buildTitleScreen(Screens& sc, const Sheets& sheets, TouchListener onSteps, TouchListener onPlay) {
+    sc.vfirb = stage().newImage("vfirb", "linio.png", 0, 80);
+    buildTitleLetters(sc);
     sc.vfirbu = makeBlinkingButton("vfirbu", sheets.sheet21, sheets.buttonBlink, 240, 200, std::move(onSteps));
     sc.vfirbu1 = makeBlinkingButton("vfirbu1", sheets.sheet16, sheets.buttonBlink, 240, 250, std::move(onPlay));
 }
@@ -155,7 +160,13 @@ void zoomTitle(Screens& sc) {
     for (Obj& letter : sc.titleLetters) letter.scale(size / letter.xScale(), size / letter.yScale());
 }
 
-void removeTitleScreen(Screens& sc) {
+void buildStartScreen(Screens& sc, TouchListener onApple) {
+    sc.vfirb = stage().newImage("vfirb", "linio.png", 0, 80);
+    sc.vfirbu = stage().newImage("vfirbu", "chocapple.png", 300, 200);
+    sc.vfirbu.setTouchListener(std::move(onApple));
+}
+
+void removeFirstScreen(Screens& sc) {
     for (Obj& letter : sc.titleLetters) removeIfPresent(letter);
     removeIfPresent(sc.vfirbu);
     removeIfPresent(sc.vfirbu1);
@@ -174,6 +185,13 @@ bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinu
     if (sc.contre) return false;
     sc.contre = makeBlinkingButton("contre", sheets.sps1, sheets.continueBlink, 400, 295, std::move(onContinue));
     return true;
+}
+
+void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue) {
+    sc.bgo1 = Obj{};
+    sc.lint = {};
+    sc.contre = Obj{};
+    buildStoryScreen(sc, sheets, std::move(onContinue));
 }
 
 void removeStoryScreen(Screens& sc) {
@@ -196,7 +214,7 @@ void resetGameCounters() {
 
 void Topuy33::loadSounds() {
     Music& m = g().music;
-    m.ls1 = audio().load("socf.mp3");
+    if (rules_.letterSound) m.ls1 = audio().load("socf.mp3");
     if (!rules_.music) return;
     m.menusound = audio().load("menusound.mp3");
     m.gamesound = audio().load("gamesound.mp3");
@@ -207,7 +225,11 @@ void Topuy33::buildStory() {
     buildStoryScreen(g().screens, g().sheets, touch(&Topuy33::startTutorial));
 }
 
-void Topuy33::buildTitle() {
+void Topuy33::buildFirstScreen() {
+    if (rules_.firstScreen == FirstScreen::startScreen) {
+        buildStartScreen(g().screens, touch(&Topuy33::showStory));
+        return;
+    }
     buildTitleScreen(g().screens, g().sheets, touch(&Topuy33::showStory), touch(&Topuy33::startGame));
     if (rules_.titleZoom) startTitleZoom(g().screens);
 }
@@ -215,8 +237,8 @@ void Topuy33::buildTitle() {
 void Topuy33::showStory(const TouchEvent&) {
     Globals& s = g();
     s.screens.wincon = 1;
-    removeTitleScreen(s.screens);
-    if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial))) {
+    removeFirstScreen(s.screens);
+    if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial)) && rules_.tutorial.storyClearsSteps) {
         TutorialSteps& t = s.steps;
         t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
         t.onecq1z = t.onecq2z = t.onecq3z = 0;
@@ -227,16 +249,26 @@ void Topuy33::startTutorial(const TouchEvent&) {
     Globals& s = g();
     // The continue button lies under the first screen from load on: it acts only while the story is up.
     if (s.screens.wincon != 1) return;
+    // A tutorial removed at play cannot run again: after the main menu, continue starts a game.
+    if (tutorialRemoved(rules_.tutorial)) {
+        removeStoryScreen(s.screens);
+        beginGame();
+        return;
+    }
     if (rules_.ads.continueToTutorial) showInterstitial(AdSlot::A);
-    clearHeartRow();
+    if (rules_.startTutorialRemovesRow) clearHeartRow();
     s.screens.wincon = 2;
-    lowerPlatforms();
+    if (rules_.platformParking != PlatformParking::never) lowerPlatforms();
     removeStoryScreen(s.screens);
-    if (!s.steps.fistepz) makeFirstTutorialText(60);
-    removeIfPresent(s.steps.nextd1z);
-    removeIfPresent(s.steps.nextd2z);
-    s.steps.stepvary1z = 0;
-    s.steps.onecq1z = 0;
+    const TutorialEntry& entry = rules_.tutorial.entry;
+    if (!dueNow(entry.runs)) return;
+    if (rules_.tutorial.gameHeroineWaits == HeroineWait::droppedBelow) s.runner.hero.setY(kBelowFieldY);
+    makeFirstTutorialText(s.steps, s.runnerz, entry.text, entry.textY);
+    if (entry.removesLaterNextButtons) {
+        removeIfPresent(s.steps.nextd1z);
+        removeIfPresent(s.steps.nextd2z);
+    }
+    setJumpStepAtEntry(s.steps, entry.jumpStep);
     s.runnerz.hero.setY(rules_.tutorial.startY);
 }
 
@@ -247,34 +279,32 @@ void Topuy33::startGame(const TouchEvent&) {
     removeIfPresent(s.steps.fistepz);
     removeStoryScreen(s.screens);
     s.runnerz.hero.setY(700);
-    clearHeartRow();
-    removeTitleScreen(s.screens);
+    removeFirstScreen(s.screens);
     raisePlatforms();
-    s.runner.hero.setY(156);
     removeTutorialMenu(s.steps);
     s.steps.ovalcz = 1;
-    removeIfPresent(s.runnerz.herattack[0]);
-    s.runnerz.hero.setVisible(false);
-    setWorldVisible(s.worldz, false);
+    endTutorialAtPlay(tutorialCopy(), rules_.tutorial);
+    beginGame();
+}
+
+void Topuy33::beginGame() {
+    Globals& s = g();
     s.screens.wincon = 3;
     resetGameCounters();
-    buildHeartRow();
+    layGameStartHearts(rules_.gameStartHearts);
+    s.runner.hero.setY(rules_.gameStartHeroY);
     s.over.svar = 0;
 }
 
 void Topuy33::restartTutorialSteps(const TouchEvent&) {
-    Globals& s = g();
-    removeTutorialMenu(s.steps);
-    resetTutorialSteps(s.steps, s.runnerz);
-    if (!s.steps.fistepz) makeFirstTutorialText(60);
+    replayTutorialSteps(tutorialCopy(), rules_.tutorial);
 }
 
 void Topuy33::showStoryAgain(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.storyAgain) showInterstitial(AdSlot::C);
     s.screens.wincon = 1;
-    removeTutorialMenu(s.steps);
-    resetTutorialSteps(s.steps, s.runnerz);
+    clearTutorialPass(tutorialCopy(), rules_.tutorial);
     buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial));
 }
 

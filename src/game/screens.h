@@ -11,12 +11,15 @@ namespace bw {
 
 struct Screens {
     double wincon = 0;
+    double tvl = 0;  // game frames since load, never reset: above 0 once a game has been played
     Obj vfirb;
     std::array<Obj, 13> titleLetters;  // row 1 left to right, then row 2
     Obj vfirbu, vfirbu1;
+    Obj seeins;  // the title scene's apple button
     Obj bgo1;
     std::array<Obj, 14> lint;
     Obj contre;
+    Obj dif;  // the heart scene's heart
     std::array<std::optional<double>, 3> prp;
     bool platformsLowered = false;
     std::optional<double> f1var;  // size of the zooming title letters, where the title zooms
@@ -31,7 +34,8 @@ struct Music {
     void report(StateFields& out) const;
 };
 
-// Platforms out of view: 1000 below their remembered heights while no game is played.
+// Platforms out of view: 1000 below their remembered heights while no game is played. The
+// heights are remembered at the first lowering after the platforms stood in play.
 void lowerPlatforms();
 void raisePlatforms();
 
@@ -53,12 +57,20 @@ void resumeMenuMusic(Music& m);     // sou2 paused, sou1 resumed
 Obj makeBlinkingButton(const std::string& name, const SheetPtr& sheet, const SequencesPtr& blink, double x, double y,
                        TouchListener onTouch);
 
+// The 13 title letters at their places, row 1 left to right, then row 2.
+void buildTitleLetters(Screens& sc);
 // The title: band, 13 letters, steps button and play button.
 void buildTitleScreen(Screens& sc, const Sheets& sheets, TouchListener onSteps, TouchListener onPlay);
-void removeTitleScreen(Screens& sc);
+// The start screen: the band and a plain apple button in the steps button's handle.
+void buildStartScreen(Screens& sc, TouchListener onApple);
+// Removes whichever first screen is up; the two share the handles vfirb and vfirbu.
+void removeFirstScreen(Screens& sc);
 // Makes whatever of the story is missing (at load and after a removal that is all of it) and
 // gives the 14 lines their colour. Returns true when the continue button had to be made.
 bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue);
+// A story of a scene's own, over whatever an earlier one left: the handles let go of that one
+// (its objects stay on screen) and all of it is made anew.
+void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue);
 void removeStoryScreen(Screens& sc);
 
 // A new game's counters: score, lnos, icenos, attva 0, health 5, and the HUD texts show them.

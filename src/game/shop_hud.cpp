@@ -12,7 +12,7 @@ namespace {
 constexpr Color kHudColor{0.3, 0.1, 0.5};
 constexpr int kHudTextSize = 18;
 constexpr double kFirstHeartX = 375;
-constexpr double kHeartStep = 23;
+constexpr double kHeartY = 10;
 
 // The shop's doorway, measured from its centre.
 constexpr double kLeaveAboveDy = 10;  // above this the heroine has jumped out
@@ -75,8 +75,6 @@ void addScore(double points) {
     showCount(hud.scorev, hud.score);
 }
 
-bool playing() { return g().screens.wincon == 3 && g().hud.health >= 1; }
-
 void setHudTexts() {
     Globals& s = g();
     showCount(s.hud.scorev, s.hud.score);
@@ -107,14 +105,53 @@ void buildHeartRow() {
     for (int k = 1; k <= 5 && k <= h.health; ++k) {
         Obj& heart = h.hearti[k - 1];
         if (heart) continue;
-        heart = stage().newImage(tableName("hearti", k), "hearti.png", h.hxp, 10);
+        heart = stage().newImage(tableName("hearti", k), "hearti.png", h.hxp, kHeartY);
         h.hxp += kHeartStep;
     }
-    for (Obj& heart : h.hearti) heart.setVisible(true);
+    setHeartRowVisible(true);
 }
 
 void clearHeartRow() {
     for (Obj& heart : g().hud.hearti) removeIfPresent(heart);
+}
+
+void layHeartRow(double step) {
+    Hud& h = g().hud;
+    h.hxp = kFirstHeartX;
+    for (std::size_t k = 0; k < h.hearti.size(); ++k) {
+        h.hearti[k] = stage().newImage(tableName("hearti", static_cast<int>(k) + 1), "hearti.png", h.hxp, kHeartY);
+        h.hxp += step;
+    }
+}
+
+void setHeartRowVisible(bool visible) {
+    for (Obj& heart : g().hud.hearti) heart.setVisible(visible);
+}
+
+void makeLivesNumber(Place at) {
+    Hud& h = g().hud;
+    h.lifetext = stage().newText("lifetext", wholeNumber(h.health), at.x, at.y, kHudTextSize, kHudColor);
+}
+
+void showLivesNumber() {
+    Hud& h = g().hud;
+    if (h.lifetext) showCount(h.lifetext, h.health);
+}
+
+void layGameStartHearts(GameStartHearts rule) {
+    switch (rule) {
+        case GameStartHearts::refill:
+            clearHeartRow();
+            buildHeartRow();
+            return;
+        case GameStartHearts::showThenLayOver:
+            setHeartRowVisible(true);
+            layHeartRow(kHeartStep);
+            return;
+        case GameStartHearts::layOver:
+            layHeartRow(kHeartStep);
+            return;
+    }
 }
 
 // ---- shop ----
@@ -182,8 +219,16 @@ void Topuy33::buildHud() {
     h.weapt = hudText("weapt", wholeNumber(s.runner.attva), 298);
 }
 
+void Topuy33::buildLoadHearts() {
+    Hud& h = g().hud;
+    if (rules_.loadHeartRowStep) layHeartRow(*rules_.loadHeartRowStep);
+    if (rules_.livesNumberAt) makeLivesNumber(*rules_.livesNumberAt);
+    if (rules_.loadRowShowsFirstOnly)
+        for (std::size_t k = 1; k < h.hearti.size(); ++k) h.hearti[k].setVisible(false);
+}
+
 void Topuy33::spawnShop() {
-    if (!playing()) return;
+    if (!spawnersAct()) return;
     g().shop.shop = stage().newImage("shop", "icshop.png", 600, 243);
     timers().after(28000, 1, timer(&Topuy33::removeShop));
 }

@@ -4,7 +4,11 @@
 
 namespace bw {
 
-Topuy33::Topuy33(std::string name, GameRules rules) : Scene(std::move(name)), rules_(rules) {}
+Topuy33::Topuy33(std::string name, GameRules rules)
+    : Scene(std::move(name)),
+      rules_(rules),
+      nextButtons_{touch(&Topuy33::showSpeedStep), touch(&Topuy33::showCollectApplesStep),
+                   touch(&Topuy33::showTutorialMenu)} {}
 
 void Topuy33::load() {
     Globals& s = g();
@@ -12,54 +16,91 @@ void Topuy33::load() {
     buildWorldLayers(s.world);
     buildPlatformsAndCollectibles();
     buildFirstIceCreams();
+    setGameLoadValues(rules_.iceCreamsAtLoad);
     loadSounds();
     buildGroundStrip(s.world);
     buildTopLine(s.world);
     makeGameSheets(s.sheets);
     buildHud();
+    buildLoadHearts();
     buildHero();
     buildFirstMonster();
+    if (!rules_.gameFromLoad) buildTutorialAndScreens();
+    registerListeners();
+    startLoadTimers();
+}
+
+void Topuy33::buildTutorialAndScreens() {
+    Globals& s = g();
     makeContinueSheet(s.sheets);
     s.screens.wincon = 0;
     buildWorldLayers(s.worldz);
     buildGroundStrip(s.worldz);
-    buildTopLine(s.worldz);
+    buildTopLine(s.worldz, tutorialLayer());
     makeMenuSheets(s.sheets);
     buildTutorialHero();
-    makeFirstTutorialText(s.runnerz.hero.y() - 120);
+    makeFirstTutorialText(s.steps, s.runnerz, FirstTextMaking::anew, s.runnerz.hero.y() - 120);
     buildStory();
-    buildTitle();
+    buildFirstScreen();
     if (rules_.leaderboardOnAndroid && engine().device.platformName() == "Android") engine().games.show("leaderboards");
-    lowerPlatforms();
-    registerListeners();
-    startLoadTimers();
+    parkPlatformsOffPlay();
 }
 
 void Topuy33::registerListeners() {
     Globals& s = g();
     s.runner.hero.setCollisionListener(collision(&Topuy33::onHeroCollision));
     s.runner.hero.setTouchListener(touch(&Topuy33::onHeroTap));
-    s.runnerz.hero.setTouchListener(touch(&Topuy33::onTutorialHeroTap));
-    input().addScreenTouchListener(touch(&Topuy33::onTutorialSwipe));
+    if (!rules_.gameFromLoad) {
+        s.runnerz.hero.setTouchListener(touch(&Topuy33::onTutorialHeroTap));
+        input().addScreenTouchListener(touch(&Topuy33::onTutorialSwipe));
+    }
     input().addFrameListener(timer(&Topuy33::gameLoop));
     input().addScreenTouchListener(touch(&Topuy33::onSwipe));
 }
 
 void Topuy33::startLoadTimers() {
-    timers().after(200, 0, timer(&Topuy33::blinkPanel));
-    timers().after(12000, 0, timer(&Topuy33::spawnPurpleMonster));
-    timers().after(12000, 0, timer(&Topuy33::spawnGreenMonster));
-    timers().after(11000, 0, timer(&Topuy33::spawnIceCreams));
-    timers().after(10000, 1, timer(&Topuy33::removeIceCreams));
+    if (!rules_.gameFromLoad) timers().after(200, 0, timer(&Topuy33::blinkPanel));
+    startMonsterAndIceCreamTimers();
     timers().after(7000, 0, timer(&Topuy33::dropAppleWave));
     timers().after(30000, 0, timer(&Topuy33::spawnShop));
 }
 
+void Topuy33::startMonsterAndIceCreamTimers() {
+    timers().after(12000, 0, timer(&Topuy33::spawnPurpleMonster));
+    timers().after(12000, 0, timer(&Topuy33::spawnGreenMonster));
+    timers().after(11000, 0, timer(&Topuy33::spawnIceCreams));
+    timers().after(10000, 1, timer(&Topuy33::removeIceCreams));
+}
+
+layer::Membership Topuy33::tutorialLayer() const {
+    return rules_.tutorialBodiesApart ? layer::tutorialOnly : layer::Membership{};
+}
+
+void Topuy33::parkPlatformsOffPlay() {
+    if (rules_.platformParking == PlatformParking::atLoadTutorialAndMainMenu) lowerPlatforms();
+}
+
+bool Topuy33::gameHandlersAct() const { return !rules_.gameHandlersTestState || g().screens.wincon == 3; }
+
+bool Topuy33::creationAllowed() const { return !rules_.creationNeedsHealth || g().hud.health >= 1; }
+
+bool Topuy33::spawnersAct() const { return gameHandlersAct() && creationAllowed(); }
+
+void Topuy33::standUprightInColumn() {
+    Runner& r = g().runner;
+    turnUpright(r);
+    uprightMonsters();
+    r.hero.setX(kHeroColumn);
+}
+
 void Topuy33::gameLoop() {
+    if (rules_.gameFromLoad) return gameFrame();
     Globals& s = g();
     if (rules_.titleZoom) zoomTitle(s.screens);
-    s.runner.hero.setX(kHeroColumn);
-    s.runnerz.hero.setX(kHeroColumn);
+    if (rules_.pinHeroinesEachFrame) {
+        s.runner.hero.setX(kHeroColumn);
+        s.runnerz.hero.setX(kHeroColumn);
+    }
     if (s.screens.wincon == 2)
         tutorialFrame();
     else if (s.screens.wincon == 3)
@@ -68,23 +109,22 @@ void Topuy33::gameLoop() {
 
 void Topuy33::tutorialFrame() {
     Globals& s = g();
-    holdHeroAtTop(s.runner);
+    if (rules_.tutorialFramesHideRow) setHeartRowVisible(false);
+    if (rules_.tutorial.gameHeroineWaits == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
     showTutorialWorld();
     if (s.steps.ovalcz != 0) return;
-    nextButtonTests();
-    scrollWorld(s.worldz, s.runnerz.mava);
-    moveTutorialApples(s.runnerz.mava);
-    heroFloorTest(s.runnerz);
-    turnUpright(s.runnerz);
+    runTutorialSteps(tutorialCopy(), rules_.tutorial, nextButtons_);
 }
 
 void Topuy33::gameFrame() {
     Globals& s = g();
     const double mava = s.runner.mava;
-    removeLeftoverTutorialApples();
-    applyHeartRule();
-    parkTutorialHero();
-    clampHeroCeiling(s.runner);
+    if (rules_.tutorial.applesExpire) removeLeftoverTutorialApples();
+    if (rules_.gameFramesApplyHeartRule) applyHeartRule();
+    if (rules_.gameFramesParkTutorialHeroine) parkTutorialHero();
+    if (rules_.countsGameFrames) s.screens.tvl += 1;
+    showLivesNumber();
+    if (rules_.ceilingClamp) clampHeroCeiling(s.runner);
     stepGameOverLetters();
     applyGameOverRule();
     stepOuchText(mava);
@@ -93,11 +133,9 @@ void Topuy33::gameFrame() {
     hideHeroAtGameOver();
     heroFloorTest(s.runner);
     bobIceCreams();
-    recyclePlatforms();
+    recyclePlatforms(rules_.highestPlatform);
     tiePlatformItems();
-    turnUpright(s.runner);
-    uprightMonsters();
-    s.runner.hero.setX(kHeroColumn);
+    standUprightInColumn();
     moveWorldLayers(s.world, mava);
     moveMonsters(mava);
     moveShop(mava);

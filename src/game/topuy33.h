@@ -3,6 +3,7 @@
 // body is its own; the rules live in the shared verbs the handlers call.
 #include <string>
 
+#include "game/collision_layers.h"
 #include "game/game_rules.h"
 #include "game/globals.h"
 #include "platform/engine.h"
@@ -20,9 +21,9 @@ public:
     virtual void gameLoop();
     virtual void tutorialFrame();  // wincon 2
     virtual void gameFrame();      // wincon 3
-    virtual void nextButtonTests();     // tutorial frame: next buttons 3, 2, 1
     virtual void applyGameOverRule();   // shows or hides the game; builds the game-over screen once
-    virtual void buildGameOverScreen();
+    virtual void buildGameOverScreen();  // the version's kind of game-over screen, once
+    virtual void buildFullGameOverScreen();
 
     // ---- heroine and input ----
     virtual void onHeroTap(const TouchEvent& e);
@@ -75,6 +76,8 @@ public:
     virtual void startGame(const TouchEvent& e);
     virtual void restartTutorialSteps(const TouchEvent& e);
     virtual void showStoryAgain(const TouchEvent& e);
+    // The game start that ends startGame: state 3, the counters, the hearts, the heroine dropped in.
+    void beginGame();
 
     // ---- game over ----
     virtual void onGameOverLetterHitShelf(const CollisionEvent& e);
@@ -104,13 +107,29 @@ protected:
     virtual void buildFirstIceCreams();            // step 4
     virtual void loadSounds();                     // step 6
     virtual void buildHud();                       // step 10
+    virtual void buildLoadHearts();                // step 10, after the HUD
     virtual void buildHero();                      // step 11
     virtual void buildFirstMonster();              // step 13
     virtual void buildTutorialHero();              // step 16
     virtual void buildStory();                     // step 17
-    virtual void buildTitle();                     // step 18
+    virtual void buildFirstScreen();               // step 18: the title or the start screen
+    // The platforms' parking at load and at the main menu.
+    void parkPlatformsOffPlay();
+    // The layer of the tutorial's bodies: their own where they are kept apart from the game's.
+    layer::Membership tutorialLayer() const;
+    virtual void buildTutorialAndScreens();        // steps 14 to 19: tutorial copy, story, first screen
     virtual void registerListeners();              // step 20, listeners
     virtual void startLoadTimers();                // step 20, timers
+    void startMonsterAndIceCreamTimers();          // the first four of them
+
+    // The game's gestures and pickups act only in the game, unless the version's handlers test no
+    // screen state; the spawners and lollipop respawns also need the heroine alive.
+    bool gameHandlersAct() const;
+    bool spawnersAct() const;
+    // What the game creates needs the heroine alive, unless the version creates at game over too.
+    bool creationAllowed() const;
+    // A game frame's heroine and monsters turned upright, then her x held at 155.
+    void standUprightInColumn();
 
     // Binds a member handler to this scene.
     template <class F> TouchListener touch(F f) { return [this, f](const TouchEvent& e) { (this->*f)(e); }; }
@@ -120,6 +139,7 @@ protected:
     template <class F> Timers::Callback timer(F f) { return [this, f] { (this->*f)(); }; }
 
     GameRules rules_;
+    NextButtonHandlers nextButtons_;  // bound once: a frame makes no new listeners
 };
 
 }  // namespace bw

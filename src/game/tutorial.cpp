@@ -16,6 +16,7 @@ struct StepText {
 };
 constexpr StepText kFirstText{"tap on 'Tansy' to make her jump", 90, 0};
 constexpr int kFirstTextSize = 33;
+constexpr double kReplayedFirstTextY = 30;  // where the frame after a replay makes it
 constexpr StepText kSpeedTexts[5] = {
     {"anywhere on the", -70, 20},    {"blinking part of", -80, 45}, {"the screen,swipe", -80, 70},
     {"from left to right", -80, 95}, {"to move faster", -80, 120},
@@ -38,7 +39,7 @@ constexpr double kPanelRightX = 480, kPanelLeftX = -170, kPanelY = 65;
 constexpr double kApplesHeld = 2;  // what the assumption step gives her
 constexpr double kFirstAppleDx = 150, kSecondAppleDx = 250;
 constexpr double kThrowBelowHero = 31;
-constexpr double kParkedY = 600;
+constexpr double kSecondThrowBelowHero = 29;
 constexpr double kPlatformLiftY = 200;
 
 Obj stepText(const std::string& name, const StepText& t, double y, int size, const Runner& rz) {
@@ -56,17 +57,43 @@ void removeSpeedStep(TutorialSteps& t) {
 }  // namespace
 
 void TutorialSteps::report(StateFields& out) const {
-    bw::report(out, "stepvary1z", stepvary1z);
-    bw::report(out, "stepvary2z", stepvary2z);
-    bw::report(out, "stepvary3z", stepvary3z);
-    bw::report(out, "onecq1z", onecq1z);
-    bw::report(out, "onecq2z", onecq2z);
-    bw::report(out, "onecq3z", onecq3z);
+    bw::report(out, "stepvary1" + suffix, stepvary1z);
+    bw::report(out, "stepvary2" + suffix, stepvary2z);
+    bw::report(out, "stepvary3" + suffix, stepvary3z);
+    bw::report(out, "onecq1" + suffix, onecq1z);
+    bw::report(out, "onecq2" + suffix, onecq2z);
+    bw::report(out, "onecq3" + suffix, onecq3z);
+    bw::report(out, "ovalc" + suffix, ovalcz);
+    bw::report(out, "onelasco1" + suffix, onelasco1z);
+    // These have no z in any scene: only the copy's record prints them, so no name comes twice.
+    if (suffix != "z") return;
     bw::report(out, "impc", impc);
     bw::report(out, "impc1", impc1);
     bw::report(out, "limca", limca);
-    bw::report(out, "ovalcz", ovalcz);
     bw::report(out, "aimco", aimco);
+}
+
+// ---- records and state ----
+
+void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Membership bodies, bool reuseHeld) {
+    const Sheets& sheets = g().sheets;
+    Obj& hero = rz.hero;
+    if (!reuseHeld || !hero) hero = stage().newSprite("hero" + rz.suffix, sheets.sheet1, sheets.heroine, kHeroColumn, 156);
+    hero.setX(kHeroColumn);
+    hero.setY(156);
+    hero.addBody(layer::in(bodies, kHeroineBody));  // a heroine held keeps the body she has
+    hero.setCollisionListener(std::move(onContact));
+    hero.setSequence("right");
+    hero.play();
+}
+
+TutorialRecords tutorialCopy() {
+    Globals& s = g();
+    return {s.steps, s.runnerz, s.worldz};
+}
+
+bool inTutorialState(const TutorialRules& rules) {
+    return !rules.tutorialState || g().screens.wincon == *rules.tutorialState;
 }
 
 // ---- frame duties ----
@@ -77,64 +104,156 @@ void showTutorialWorld() {
     setWorldVisible(s.worldz, true);
 }
 
-void moveTutorialApples(double mavaz) {
-    Globals& s = g();
-    s.steps.appl1z.moveBy(-mavaz, 0);
-    s.steps.appl2z.moveBy(-mavaz, 0);
-    flyThrownApples(s.runnerz);
+void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, const NextButtonHandlers& h) {
+    TutorialSteps& t = p.t;
+    const Sheets& sheets = g().sheets;
+    remakeFirstTextOnce(t, p.rz, rules.frameMakesFirstText);
+    const Place next3 = rules.nextButton3At;
+    if (nextButton3Due(t, rules.nextButtons))
+        showNextButton(t.nextd2z, t.onecq3z, "nextd2" + t.suffix, sheets.sheet13, next3.x, next3.y, h.showTutorialMenu);
+    if (nextButton2Due(t, rules.nextButtons))
+        showNextButton(t.nextd1z, t.onecq2z, "nextd1" + t.suffix, sheets.sheet14, 50, 200, h.showCollectApplesStep);
+    if (nextButton1Due(t))
+        showNextButton(t.nextdz, t.onecq1z, "nextd" + t.suffix, sheets.sheet13, 200, 90, h.showSpeedStep);
+    const double mava = p.rz.mava;
+    scrollWorld(p.wz, mava);
+    t.appl1z.moveBy(-mava, 0);
+    t.appl2z.moveBy(-mava, 0);
+    flyThrownApples(p.rz);
+    heroFloorTest(p.rz);
+    turnUpright(p.rz);
 }
 
 void removeLeftoverTutorialApples() { removeApplePair(g().steps); }
 
-void parkTutorialHero() { g().runnerz.hero.setY(kParkedY); }
+void parkTutorialHero() { g().runnerz.hero.setY(kBelowFieldY); }
+
+void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
+    Runner& rz = p.rz;
+    if (rules.applesGoAtPlay) removeApplePair(p.t);
+    switch (rules.atPlay) {
+        case TutorialAtPlay::hide:
+            for (Obj& apple : rz.herattack) removeIfPresent(apple);
+            rz.hero.setVisible(false);
+            setWorldVisible(p.wz, false);
+            return;
+        case TutorialAtPlay::hideButClouds:
+            for (Obj& apple : rz.herattack) apple.setVisible(false);
+            rz.hero.setVisible(false);
+            setWorldButCloudsVisible(p.wz, false);
+            return;
+        case TutorialAtPlay::remove:
+        case TutorialAtPlay::removeButClouds:
+            for (Obj& apple : rz.herattack) removeIfPresent(apple);
+            removeIfPresent(rz.hero);
+            removeWorld(p.wz, rules.atPlay == TutorialAtPlay::removeButClouds);
+            return;
+    }
+}
+
+bool tutorialRemoved(const TutorialRules& rules) {
+    const bool removed = rules.atPlay == TutorialAtPlay::remove || rules.atPlay == TutorialAtPlay::removeButClouds;
+    return removed && g().steps.ovalcz == 1;
+}
 
 // ---- the step machine ----
 
-void makeFirstTutorialText(double y) {
-    Globals& s = g();
-    s.steps.fistepz = stepText("fistepz", kFirstText, y, kFirstTextSize, s.runnerz);
+void makeFirstTutorialText(TutorialSteps& t, const Runner& rz, FirstTextMaking how, double y) {
+    if (how == FirstTextMaking::whenMissing && t.fistepz) return;
+    t.fistepz = stepText("fistep" + t.suffix, kFirstText, y, kFirstTextSize, rz);
+}
+
+bool dueNow(WhenToRun when) {
+    return when == WhenToRun::always || (when == WhenToRun::afterAGame && g().screens.tvl > 0);
+}
+
+void setJumpStepAtEntry(TutorialSteps& t, JumpStepAtEntry jumpStep) {
+    if (jumpStep == JumpStepAtEntry::untouched) return;
+    t.stepvary1z = jumpStep == JumpStepAtEntry::done ? 1 : 0;
+    t.onecq1z = 0;
+}
+
+void remakeFirstTextOnce(TutorialSteps& t, const Runner& rz, std::optional<FirstTextMaking> frameMakesText) {
+    if (t.onelasco1z != 1) return;
+    if (frameMakesText) makeFirstTutorialText(t, rz, *frameMakesText, kReplayedFirstTextY);
+    t.onelasco1z = 2;
 }
 
 bool nextButton1Due(const TutorialSteps& t) { return t.stepvary1z == 1 && t.onecq1z == 0; }
 
-bool nextButton2Due(const TutorialSteps& t) {
-    return t.stepvary1z == 1 && t.stepvary2z == 1 && t.impc == 1 && t.onecq2z == 0;
+bool nextButton2Due(const TutorialSteps& t, NextButtons rule) {
+    if (t.stepvary2z != 1 || t.onecq2z != 0) return false;
+    switch (rule) {
+        case NextButtons::afterOpenedSteps: return t.stepvary1z == 1 && t.impc == 1;
+        case NextButtons::afterEarlierGestures: return t.stepvary1z == 1;
+        case NextButtons::eachOwnGesture: return true;
+    }
+    return false;
 }
 
-bool nextButton3Due(const TutorialSteps& t) {
-    return t.stepvary1z == 1 && t.stepvary2z == 1 && t.stepvary3z == 1 && t.impc == 1 && t.impc1 == 1 &&
-           t.onecq3z == 0;
+bool nextButton3Due(const TutorialSteps& t, NextButtons rule) {
+    if (t.stepvary3z != 1 || t.onecq3z != 0) return false;
+    switch (rule) {
+        case NextButtons::afterOpenedSteps:
+            return t.stepvary1z == 1 && t.stepvary2z == 1 && t.impc == 1 && t.impc1 == 1;
+        case NextButtons::afterEarlierGestures: return t.stepvary1z == 1 && t.stepvary2z == 1;
+        case NextButtons::eachOwnGesture: return true;
+    }
+    return false;
 }
 
 void showNextButton(Obj& button, double& shown, const std::string& name, const SheetPtr& sheet, double x, double y,
                     TouchListener onTouch) {
-    button = makeBlinkingButton(name, sheet, g().sheets.buttonBlink, x, y, std::move(onTouch));
+    button = makeBlinkingButton(name, sheet, g().sheets.buttonBlink, x, y, nullptr);
+    // The step removes what the handle holds; a button the handle no longer holds (a later pass
+    // made another) goes too, so that no button opens its step more than once.
+    button.setTouchListener([self = button, onTouch = std::move(onTouch)](const TouchEvent& e) mutable {
+        onTouch(e);
+        removeIfPresent(self);
+    });
     shown += 1;
 }
 
 void openSpeedStep(TutorialSteps& t, const Runner& rz) {
     t.impc = 1;
     removeIfPresent(t.nextdz);
-    for (std::size_t k = 0; k < t.sestepz.size(); ++k)
-        t.sestepz[k] = stepText(numberedName("sestep", static_cast<int>(k) + 1, "z"), kSpeedTexts[k], kSpeedTextSize, rz);
-    t.bbliz = stage().newImage("bbliz", "bbli.png", kPanelRightX, kPanelY);
+    if (rz.hero) {
+        for (std::size_t k = 0; k < t.sestepz.size(); ++k)
+            t.sestepz[k] =
+                stepText(numberedName("sestep", static_cast<int>(k) + 1, t.suffix), kSpeedTexts[k], kSpeedTextSize, rz);
+        t.bbliz = stage().newImage("bbli" + t.suffix, "bbli.png", kPanelRightX, kPanelY);
+    }
     removeIfPresent(t.fistepz);
 }
 
-void openCollectApplesStep(TutorialSteps& t, const Runner& rz) {
+void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback drop) {
     removeIfPresent(t.nextd1z);
     t.impc1 = 1;
     removeSpeedStep(t);
-    t.thstepz = stepText("thstepz", kApplesText, kApplesTextSize, rz);
+    if (!rz.hero) return;
+    t.thstepz = stepText("thstep" + t.suffix, kApplesText, kApplesTextSize, rz);
+    timers().after(2500, 1, std::move(drop));
 }
 
-void dropApplePair(TutorialSteps& t, const Runner& rz) {
+bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies) {
     removeIfPresent(t.thstepz);
+    if (!rz.hero) return false;
     const double x = rz.hero.x();
-    t.appl1z = stage().newImage("appl1z", "chocapple.png", x + kFirstAppleDx, 0);
-    t.appl1z.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
-    t.appl2z = stage().newImage("appl2z", "chocapple.png", x + kSecondAppleDx, 0);
-    t.appl2z.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
+    const BodyOptions body = layer::in(bodies, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
+    t.appl1z = stage().newImage("appl1" + t.suffix, "chocapple.png", x + kFirstAppleDx, 0);
+    t.appl1z.addBody(body);
+    t.appl2z = stage().newImage("appl2" + t.suffix, "chocapple.png", x + kSecondAppleDx, 0);
+    t.appl2z.addBody(body);
+    return true;
+}
+
+void dropTutorialApplePair(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback removeApples,
+                           Timers::Callback assume, layer::Membership bodies) {
+    // Apples of an earlier pass would otherwise stay behind with no handle.
+    if (rules.dropRemovesOldApples && p.rz.hero) removeApplePair(p.t);
+    if (!dropApplePair(p.t, p.rz, bodies)) return;
+    if (rules.applesExpire) timers().after(5000, 1, std::move(removeApples));
+    timers().after(7800, 1, std::move(assume));
 }
 
 void removeApplePair(TutorialSteps& t) {
@@ -142,28 +261,39 @@ void removeApplePair(TutorialSteps& t) {
     removeIfPresent(t.appl2z);
 }
 
-void openAssumeApplesStep(TutorialSteps& t, Runner& rz) {
+void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwStep) {
     rz.attva = kApplesHeld;
-    t.fostep1z = stepText("fostep1z", kAssumeText, kAssumeTextSize, rz);
+    if (!rz.hero) return;
+    t.fostep1z = stepText("fostep1" + t.suffix, kAssumeText, kAssumeTextSize, rz);
+    timers().after(2500, 1, std::move(throwStep));
 }
 
-void openThrowStep(TutorialSteps& t, Runner& rz) {
+void openThrowStep(TutorialSteps& t, Runner& rz, const TutorialRules& rules) {
     removeIfPresent(t.fostep1z);
-    for (std::size_t k = 0; k < t.fostepz.size(); ++k)
-        t.fostepz[k] = stepText(numberedName("fostep", static_cast<int>(k) + 2, "z"), kThrowTexts[k], kThrowTextSize, rz);
-    t.bbliz = stage().newImage("bbliz", "bbli.png", kPanelLeftX, kPanelY);
+    if (rz.hero) {
+        for (std::size_t k = 0; k < t.fostepz.size(); ++k)
+            t.fostepz[k] =
+                stepText(numberedName("fostep", static_cast<int>(k) + 2, t.suffix), kThrowTexts[k], kThrowTextSize, rz);
+        t.bbliz = stage().newImage("bbli" + t.suffix, "bbli.png", kPanelLeftX, kPanelY);
+    }
+    if (rules.throws != TutorialThrows::oneInFlight) return;
     t.limca = 1;
     rz.attva = kApplesHeld;
 }
 
-void openTutorialMenu(TutorialSteps& t, const Sheets& sheets, TouchListener onPlay, TouchListener onStepsAgain,
-                      TouchListener onStoryAgain) {
+void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton story, TouchListener onPlay,
+                      TouchListener onStepsAgain, TouchListener onStoryAgain) {
+    const Sheets& sheets = g().sheets;
     removeIfPresent(t.nextd2z);
     for (Obj& text : t.fostepz) removeIfPresent(text);
     removeIfPresent(t.bbliz);
-    t.pgimz = makeBlinkingButton("pgimz", sheets.sheet16, sheets.buttonBlink, 250, 58, std::move(onPlay));
-    t.ssaimz = makeBlinkingButton("ssaimz", sheets.sheet17, sheets.buttonBlink, 250, 150, std::move(onStepsAgain));
+    const Place play = rules.playButtonAt, again = rules.stepsAgainButtonAt;
+    t.pgimz = makeBlinkingButton("pgim" + t.suffix, sheets.sheet16, sheets.buttonBlink, play.x, play.y, std::move(onPlay));
+    t.ssaimz = makeBlinkingButton("ssaim" + t.suffix, sheets.sheet17, sheets.buttonBlink, again.x, again.y,
+                                  std::move(onStepsAgain));
+    if (story == StoryButton::none) return;
     t.stoag = makeBlinkingButton("stoag", sheets.sheet18, sheets.buttonBlink, 300, 260, std::move(onStoryAgain));
+    if (story == StoryButton::still) t.stoag.setSequence("blink");  // selected, not played: frame 1
 }
 
 void removeTutorialMenu(TutorialSteps& t) {
@@ -172,8 +302,9 @@ void removeTutorialMenu(TutorialSteps& t) {
     removeIfPresent(t.pgimz);
 }
 
-void resetTutorialSteps(TutorialSteps& t, Runner& rz) {
-    rz.attva = 0;
+void resetTutorialSteps(TutorialSteps& t, Runner& rz, bool keepApples) {
+    t.onelasco1z = 1;
+    if (!keepApples) rz.attva = 0;
     t.onecq1z = t.onecq2z = t.onecq3z = 0;
     t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
     t.impc = 0;
@@ -184,11 +315,23 @@ void resetTutorialSteps(TutorialSteps& t, Runner& rz) {
 void resetTutorialRun(TutorialSteps& t, Runner& rz) {
     resetTutorialSteps(t, rz);
     t.ovalcz = 0;
+    t.onelasco1z = 0;
     t.aimco = 0;
     rz.realcon = 0;
     rz.confuv = 0;
     rz.jcon1 = 0;
     rz.mava = 1;
+}
+
+void clearTutorialPass(const TutorialRecords& p, const TutorialRules& rules) {
+    removeTutorialMenu(p.t);
+    resetTutorialSteps(p.t, p.rz, rules.stepsAgainKeepsApples);
+}
+
+void replayTutorialSteps(const TutorialRecords& p, const TutorialRules& rules) {
+    clearTutorialPass(p, rules);
+    const TutorialEntry& entry = rules.entry;
+    if (dueNow(entry.replayMakesText)) makeFirstTutorialText(p.t, p.rz, entry.text, entry.textY);
 }
 
 // ---- gestures ----
@@ -198,9 +341,9 @@ void tutorialJump(TutorialSteps& t, Runner& rz, double rise, Timers::Callback re
     t.stepvary1z = 1;
 }
 
-void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover) {
+void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover, layer::Membership body) {
     if (rz.attva >= 1) {
-        launchApple(rz, 0, kThrowBelowHero);
+        launchApple(rz, 0, kThrowBelowHero, body);
         t.aimco = 1;
         timers().after(1500, 1, std::move(remover));
         if (t.limca == 1) {
@@ -211,9 +354,63 @@ void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover) {
     rz.realcon += 1;
 }
 
-void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost) {
+void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost, bool needsJump) {
     startSpeedBoost(rz, std::move(endBoost));
-    if (t.stepvary1z == 1) t.stepvary2z = 1;
+    if (!needsJump || t.stepvary1z == 1) t.stepvary2z = 1;
+}
+
+void tutorialHeroTap(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback resumeRun) {
+    if (inTutorialState(rules) && p.rz.jcon1 == 1) tutorialJump(p.t, p.rz, rules.jumpRise, std::move(resumeRun));
+}
+
+void resumeTutorialRun(Runner& rz) {
+    if (rz.hero) runAgain(rz);
+}
+
+void tutorialSwipe(const TutorialRecords& p, const TutorialRules& rules, const TouchEvent& e, Timers::Callback removeThrow,
+                   Timers::Callback endBoost, layer::Membership bodies) {
+    TutorialSteps& t = p.t;
+    Runner& rz = p.rz;
+    if (!inTutorialState(rules) || !rz.hero || !trackSwipe(rz, e)) return;
+    if (leftSwipeDue(rz)) {
+        if (rules.throws == TutorialThrows::oneInFlight) {
+            if (t.aimco == 0) tutorialThrow(t, rz, std::move(removeThrow), bodies);
+        } else if (rz.attva >= 1) {
+            // Slot 1 while it is empty, else slot 2, whose apple is left behind.
+            const int slot = rz.herattack[0] ? 1 : 0;
+            launchApple(rz, slot, slot == 0 ? kThrowBelowHero : kSecondThrowBelowHero, bodies);
+            rz.attva -= 1;
+            t.stepvary3z = 1;
+            rz.realcon = 1;
+        }
+    }
+    if (rightSwipeDue(rz)) tutorialBoost(t, rz, std::move(endBoost), rules.boostNeedsJump);
+}
+
+void removeTutorialThrow(const TutorialRecords& p) {
+    if (!p.rz.herattack[0]) return;
+    removeIfPresent(p.rz.herattack[0]);
+    p.t.aimco = 0;
+}
+
+void tutorialHeroContact(const TutorialRecords& p, const TutorialRules& rules, const Obj& other) {
+    if (catchTutorialApple(p.t, p.rz, other)) return;
+    if (!rules.platformLifts) return;
+    for (const Obj& platform : g().items.platform)
+        if (other == platform) {
+            p.rz.hero.setY(kPlatformLiftY);
+            return;
+        }
+}
+
+void blinkTutorialPanel(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback showAgain) {
+    if (!inTutorialState(rules) || !p.t.bbliz) return;
+    p.t.bbliz.setVisible(false);
+    timers().after(100, 1, std::move(showAgain));
+}
+
+void showTutorialPanel(const TutorialRecords& p, const TutorialRules& rules) {
+    if (inTutorialState(rules)) p.t.bbliz.setVisible(true);
 }
 
 bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other) {
@@ -229,68 +426,29 @@ bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other) {
 // ---- the scene's tutorial ----
 
 void Topuy33::buildTutorialHero() {
-    Globals& s = g();
-    Obj& heroz = s.runnerz.hero;
-    heroz = stage().newSprite("heroz", s.sheets.sheet1, s.sheets.heroine, kHeroColumn, 156);
-    // The same group as the game heroine: the two never collide.
-    heroz.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = -1});
-    heroz.setCollisionListener(collision(&Topuy33::onTutorialHeroCollision));
-    heroz.setSequence("right");
-    heroz.play();
-}
-
-void Topuy33::nextButtonTests() {
-    Globals& s = g();
-    TutorialSteps& t = s.steps;
-    if (nextButton3Due(t))
-        showNextButton(t.nextd2z, t.onecq3z, "nextd2z", s.sheets.sheet13, 430, 100, touch(&Topuy33::showTutorialMenu));
-    if (nextButton2Due(t))
-        showNextButton(t.nextd1z, t.onecq2z, "nextd1z", s.sheets.sheet14, 50, 200, touch(&Topuy33::showCollectApplesStep));
-    if (nextButton1Due(t))
-        showNextButton(t.nextdz, t.onecq1z, "nextdz", s.sheets.sheet13, 200, 90, touch(&Topuy33::showSpeedStep));
+    makeTutorialHeroine(g().runnerz, collision(&Topuy33::onTutorialHeroCollision), tutorialLayer());
 }
 
 void Topuy33::onTutorialHeroTap(const TouchEvent&) {
-    Globals& s = g();
-    if (s.screens.wincon == 2 && s.runnerz.jcon1 == 1)
-        tutorialJump(s.steps, s.runnerz, rules_.tutorial.jumpRise, timer(&Topuy33::resumeTutorialRunAnim));
+    tutorialHeroTap(tutorialCopy(), rules_.tutorial, timer(&Topuy33::resumeTutorialRunAnim));
 }
 
-void Topuy33::resumeTutorialRunAnim() { runAgain(g().runnerz); }
+void Topuy33::resumeTutorialRunAnim() { resumeTutorialRun(g().runnerz); }
 
 void Topuy33::onTutorialSwipe(const TouchEvent& e) {
-    Globals& s = g();
-    Runner& rz = s.runnerz;
-    if (s.screens.wincon != 2 || !rz.hero || !trackSwipe(rz, e)) return;
-    if (leftSwipeDue(rz) && s.steps.aimco == 0) tutorialThrow(s.steps, rz, timer(&Topuy33::removeTutorialThrow1));
-    if (rightSwipeDue(rz)) tutorialBoost(s.steps, rz, timer(&Topuy33::endTutorialSpeedBoost));
+    tutorialSwipe(tutorialCopy(), rules_.tutorial, e, timer(&Topuy33::removeTutorialThrow1),
+                  timer(&Topuy33::endTutorialSpeedBoost), tutorialLayer());
 }
 
-void Topuy33::endTutorialSpeedBoost() { g().runnerz.mava = 1; }
+void Topuy33::endTutorialSpeedBoost() { stopSpeedBoost(g().runnerz); }
 
-void Topuy33::removeTutorialThrow1() {
-    Globals& s = g();
-    if (!s.runnerz.herattack[0]) return;
-    removeIfPresent(s.runnerz.herattack[0]);
-    s.steps.aimco = 0;
-}
+void Topuy33::removeTutorialThrow1() { removeTutorialThrow(tutorialCopy()); }
 
-void Topuy33::onTutorialHeroCollision(const CollisionEvent& e) {
-    Globals& s = g();
-    if (catchTutorialApple(s.steps, s.runnerz, e.other)) return;
-    if (!rules_.tutorial.platformLifts) return;
-    for (const Obj& platform : s.items.platform)
-        if (e.other == platform) {
-            s.runnerz.hero.setY(kPlatformLiftY);
-            return;
-        }
-}
+void Topuy33::onTutorialHeroCollision(const CollisionEvent& e) { tutorialHeroContact(tutorialCopy(), rules_.tutorial, e.other); }
 
 void Topuy33::dropTutorialApples() {
-    Globals& s = g();
-    dropApplePair(s.steps, s.runnerz);
-    timers().after(5000, 1, timer(&Topuy33::removeTutorialApples));
-    timers().after(7800, 1, timer(&Topuy33::showAssumeApplesStep));
+    dropTutorialApplePair(tutorialCopy(), rules_.tutorial, timer(&Topuy33::removeTutorialApples),
+                          timer(&Topuy33::showAssumeApplesStep), tutorialLayer());
 }
 
 void Topuy33::removeTutorialApples() { removeApplePair(g().steps); }
@@ -298,32 +456,21 @@ void Topuy33::removeTutorialApples() { removeApplePair(g().steps); }
 void Topuy33::showSpeedStep(const TouchEvent&) { openSpeedStep(g().steps, g().runnerz); }
 
 void Topuy33::showCollectApplesStep(const TouchEvent&) {
-    openCollectApplesStep(g().steps, g().runnerz);
-    timers().after(2500, 1, timer(&Topuy33::dropTutorialApples));
+    openCollectApplesStep(g().steps, g().runnerz, timer(&Topuy33::dropTutorialApples));
 }
 
-void Topuy33::showAssumeApplesStep() {
-    openAssumeApplesStep(g().steps, g().runnerz);
-    timers().after(2500, 1, timer(&Topuy33::showThrowStep));
-}
+void Topuy33::showAssumeApplesStep() { openAssumeApplesStep(g().steps, g().runnerz, timer(&Topuy33::showThrowStep)); }
 
-void Topuy33::showThrowStep() { openThrowStep(g().steps, g().runnerz); }
+void Topuy33::showThrowStep() { openThrowStep(g().steps, g().runnerz, rules_.tutorial); }
 
 void Topuy33::showTutorialMenu(const TouchEvent&) {
-    openTutorialMenu(g().steps, g().sheets, touch(&Topuy33::startGame), touch(&Topuy33::restartTutorialSteps),
-                     touch(&Topuy33::showStoryAgain));
+    openTutorialMenu(g().steps, rules_.tutorial, rules_.tutorial.storyButton, touch(&Topuy33::startGame),
+                     touch(&Topuy33::restartTutorialSteps), touch(&Topuy33::showStoryAgain));
 }
 
-void Topuy33::blinkPanel() {
-    Globals& s = g();
-    if (s.screens.wincon != 2 || !s.steps.bbliz) return;
-    s.steps.bbliz.setVisible(false);
-    timers().after(100, 1, timer(&Topuy33::showBlinkPanel));
-}
+// Runs five times a second all game long: a callback holding only `this` is made without the heap.
+void Topuy33::blinkPanel() { blinkTutorialPanel(tutorialCopy(), rules_.tutorial, [this] { showBlinkPanel(); }); }
 
-void Topuy33::showBlinkPanel() {
-    Globals& s = g();
-    if (s.screens.wincon == 2) s.steps.bbliz.setVisible(true);
-}
+void Topuy33::showBlinkPanel() { showTutorialPanel(tutorialCopy(), rules_.tutorial); }
 
 }  // namespace bw

@@ -1,8 +1,11 @@
 #pragma once
 // The tutorial's step machine: texts, blinking panel, next buttons, apples and end menu.
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "game/game_rules.h"
 #include "game/heroine.h"
 #include "game/sheets.h"
 #include "game/world.h"
@@ -10,10 +13,15 @@
 
 namespace bw {
 
+// The step machine's record. Its debug and dump names carry the suffix ("z" for the tutorial
+// copy, "" for a tutorial on the game's names); the fields keep the copy's names.
 struct TutorialSteps {
+    explicit TutorialSteps(std::string suffix) : suffix(std::move(suffix)) {}
+    std::string suffix;
     double stepvary1z = 0, stepvary2z = 0, stepvary3z = 0;
     double onecq1z = 0, onecq2z = 0, onecq3z = 0;
     double impc = 0, impc1 = 0, limca = 0, ovalcz = 0, aimco = 0;
+    double onelasco1z = 0;  // 1 after a replay until the next frame's step block counts it on to 2
     Obj fistepz;
     std::array<Obj, 5> sestepz;  // sestep1z ... sestep5z
     Obj thstepz, fostep1z;
@@ -26,45 +34,110 @@ struct TutorialSteps {
     void report(StateFields& out) const;
 };
 
+// The records one tutorial runs on: its steps, its heroine's runner and its world copy.
+struct TutorialRecords {
+    TutorialSteps& t;
+    Runner& rz;
+    WorldCopy& wz;
+};
+// The z records: every game scene's tutorial, and the stand-alone ones but one.
+TutorialRecords tutorialCopy();
+
+// The tutorial heroine at (155, 156), running, with the heroines' body in the given layer and her
+// contact handler; with reuseHeld a heroine the runner holds is taken instead of a new one.
+void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Membership bodies, bool reuseHeld = false);
+
+// Whether the screen state lets the tutorial act: always in a scene without a screen state.
+bool inTutorialState(const TutorialRules& rules);
+
 void showTutorialWorld();              // heroz and every tutorial layer visible
-void moveTutorialApples(double mavaz); // dropped apples ride the world, the thrown one flies
 void removeLeftoverTutorialApples();   // first game frames
 void parkTutorialHero();               // heroz held at y 600 in the game
 
-// The first tutorial text, "tap on 'Tansy' ...", centred 90 right of heroz at the given y.
-void makeFirstTutorialText(double y);
+// startGame's end of the tutorial: its thrown apple goes, the dropped apples where the rules say,
+// and its heroine and world are hidden or removed by the rules' atPlay.
+void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules);
+// The tutorial has been played out and removed for good: it can never run again.
+bool tutorialRemoved(const TutorialRules& rules);
+
+// The first tutorial text, "tap on 'Tansy' ...", centred 90 right of the heroine at the given y.
+void makeFirstTutorialText(TutorialSteps& t, const Runner& rz, FirstTextMaking how, double y);
+
+// Whether a part of tutorial entry or replay runs now; "after a game" reads tvl.
+bool dueNow(WhenToRun when);
+void setJumpStepAtEntry(TutorialSteps& t, JumpStepAtEntry jumpStep);
+// The step block's first duty: after a replay (onelasco1z 1), once, the first text is made again
+// as the scene's frame makes it (if at all), and onelasco1z goes on to 2.
+void remakeFirstTextOnce(TutorialSteps& t, const Runner& rz, std::optional<FirstTextMaking> frameMakesText);
+
+// The scene's handlers that the next buttons run.
+struct NextButtonHandlers {
+    TouchListener showSpeedStep, showCollectApplesStep, showTutorialMenu;
+};
+// A tutorial frame's step work while the tutorial is not over: the first text after a replay,
+// next buttons 3, 2, 1, the world, its apples and the thrown apple moved, the floor test, upright.
+void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, const NextButtonHandlers& h);
 
 // ---- the step machine, over a step record and the tutorial heroine ----
 
 // When each next button is due; each is shown once per pass.
 bool nextButton1Due(const TutorialSteps& t);
-bool nextButton2Due(const TutorialSteps& t);
-bool nextButton3Due(const TutorialSteps& t);
-// Makes a blinking next button into its handle and counts it as shown.
+bool nextButton2Due(const TutorialSteps& t, NextButtons rule);
+bool nextButton3Due(const TutorialSteps& t, NextButtons rule);
+// Makes a blinking next button into its handle and counts it as shown; touched, it goes.
 void showNextButton(Obj& button, double& shown, const std::string& name, const SheetPtr& sheet, double x, double y,
                     TouchListener onTouch);
 
-void openSpeedStep(TutorialSteps& t, const Runner& rz);          // speed texts, panel on the right
-void openCollectApplesStep(TutorialSteps& t, const Runner& rz);  // speed step gone, the apple text
-void dropApplePair(TutorialSteps& t, const Runner& rz);          // apple text gone, two apples fall
+// Each step first removes what it replaces and sets its flags; what it makes stands by the
+// heroine, so without her (after play) it makes nothing and starts no later step.
+void openSpeedStep(TutorialSteps& t, const Runner& rz);  // speed texts, panel on the right
+// Speed step gone, the apple text; drop runs 2500 ms later.
+void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback drop);
+// The apple text goes and two apples fall, their bodies in the given layer. False without her.
+bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies = {});
+// The drop, then the apples' expiry where the rules have it and the assumption step 7800 ms later.
+void dropTutorialApplePair(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback removeApples,
+                           Timers::Callback assume, layer::Membership bodies);
 void removeApplePair(TutorialSteps& t);
-void openAssumeApplesStep(TutorialSteps& t, Runner& rz);         // two apples held, the assumption text
-void openThrowStep(TutorialSteps& t, Runner& rz);                // throw texts, panel on the left
-void openTutorialMenu(TutorialSteps& t, const Sheets& sheets, TouchListener onPlay, TouchListener onStepsAgain,
-                      TouchListener onStoryAgain);
+// Two apples held, the assumption text; the throw step 2500 ms later.
+void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwStep);
+// Throw texts, panel on the left; with one apple in flight at a time, throws count from here on.
+void openThrowStep(TutorialSteps& t, Runner& rz, const TutorialRules& rules);
+// Play and see steps again at the rules' places, then the story button as given.
+void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton story, TouchListener onPlay,
+                      TouchListener onStepsAgain, TouchListener onStoryAgain);
 void removeTutorialMenu(TutorialSteps& t);
 
-// A new pass from the jump step: the step flags and the apples held back to 0.
-void resetTutorialSteps(TutorialSteps& t, Runner& rz);
+// A new pass from the jump step: the step flags and the apples held back to 0, and the first text
+// asked for again (onelasco1z 1).
+void resetTutorialSteps(TutorialSteps& t, Runner& rz, bool keepApples = false);
+// The end menu's way to a new pass: menu removed, the steps reset by the rules.
+void clearTutorialPass(const TutorialRecords& p, const TutorialRules& rules);
+// See steps again: a new pass, and the first text where the replay makes it.
+void replayTutorialSteps(const TutorialRecords& p, const TutorialRules& rules);
 // Everything of the tutorial back to its load values, for the way back to the title.
 void resetTutorialRun(TutorialSteps& t, Runner& rz);
 
 // Gestures of the tutorial heroine.
 void tutorialJump(TutorialSteps& t, Runner& rz, double rise, Timers::Callback resumeRun);
+// A tap on her: the jump, in the tutorial state while she may jump.
+void tutorialHeroTap(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback resumeRun);
+void resumeTutorialRun(Runner& rz);  // "right" again, while she exists
+// The screen-wide touch: throw and boost by the rules, in the tutorial state while she exists.
+void tutorialSwipe(const TutorialRecords& p, const TutorialRules& rules, const TouchEvent& e, Timers::Callback removeThrow,
+                   Timers::Callback endBoost, layer::Membership bodies = {});
+// removeThrow's work: the flying apple gone, and the next may fly.
+void removeTutorialThrow(const TutorialRecords& p);
+// What touches her: a tutorial apple is caught; a platform lifts her where the rules say.
+void tutorialHeroContact(const TutorialRecords& p, const TutorialRules& rules, const Obj& other);
+// The panel hidden 100 ms of every 200 in the tutorial state; showAgain runs 100 ms later.
+void blinkTutorialPanel(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback showAgain);
+void showTutorialPanel(const TutorialRecords& p, const TutorialRules& rules);
 // A left swipe with no apple in flight: throws one when she holds one (spending it only in the
 // throw step), and in any case spends the touch's throw. remover runs 1500 ms later.
-void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover);
-void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost);
+void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover, layer::Membership body = {});
+// A boost; it completes the speed step always, or once the jump is made.
+void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost, bool needsJump);
 // An apple that touches her is caught: one more held. True when other was a tutorial apple.
 bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other);
 

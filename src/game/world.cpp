@@ -81,9 +81,8 @@ const char* sceneryBase(Scenery kind) {
     }
 }
 
-void forEachLayer(WorldCopy& w, auto&& fn) {
+void forEachLayerButClouds(WorldCopy& w, auto&& fn) {
     for (auto& o : w.bac) fn(o);
-    for (auto& o : w.cloud) fn(o);
     for (auto& o : w.house) fn(o);
     for (auto& o : w.mount) fn(o);
     for (auto& o : w.tree) fn(o);
@@ -91,6 +90,11 @@ void forEachLayer(WorldCopy& w, auto&& fn) {
         for (auto& o : *family) fn(o);
     for (auto& o : w.ground) fn(o);
     for (auto& o : w.lta) fn(o);
+}
+
+void forEachLayer(WorldCopy& w, auto&& fn) {
+    forEachLayerButClouds(w, fn);
+    for (auto& o : w.cloud) fn(o);
 }
 
 void placeCloudGroup(std::array<Obj, 10>& cloud, int first, double x) {
@@ -130,18 +134,18 @@ void leapfrog(std::array<Obj, N>& pieces, double edge, double step) {
 
 }  // namespace
 
-void buildWorldLayers(WorldCopy& w) {
-    w.bac[0] = stage().newImage("bac1" + w.suffix, "background.png", 350, 240);
-    w.bac[1] = stage().newImage("bac2" + w.suffix, "background.png", 1150, 240);
-    for (const auto& p : kClouds) w.cloud[p.number - 1] = makeImage("cloud", p.number, w, p);
-    for (const auto& p : kHouses) w.house[p.number - 1] = makeImage("house", p.number, w, p);
-    for (const auto& p : kMountains) w.mount[p.number - 1] = makeImage("mount", p.number, w, p);
+void buildWorldLayers(WorldCopy& w, bool missingOnly) {
+    auto make = [missingOnly](Obj& handle, auto&& build) {
+        if (!missingOnly || !handle) handle = build();
+    };
+    make(w.bac[0], [&] { return stage().newImage("bac1" + w.suffix, "background.png", 350, 240); });
+    make(w.bac[1], [&] { return stage().newImage("bac2" + w.suffix, "background.png", 1150, 240); });
+    for (const auto& p : kClouds) make(w.cloud[p.number - 1], [&] { return makeImage("cloud", p.number, w, p); });
+    for (const auto& p : kHouses) make(w.house[p.number - 1], [&] { return makeImage("house", p.number, w, p); });
+    for (const auto& p : kMountains) make(w.mount[p.number - 1], [&] { return makeImage("mount", p.number, w, p); });
     for (const auto& s : kScenery) {
-        Obj o = makeImage(sceneryBase(s.kind), s.at.number, w, s.at);
-        if (s.kind == Scenery::tree)
-            w.tree[s.at.number - 1] = o;
-        else
-            sceneryFamily(w, s.kind)[s.at.number - 1] = o;
+        Obj& handle = s.kind == Scenery::tree ? w.tree[s.at.number - 1] : sceneryFamily(w, s.kind)[s.at.number - 1];
+        make(handle, [&] { return makeImage(sceneryBase(s.kind), s.at.number, w, s.at); });
     }
 }
 
@@ -152,17 +156,18 @@ void layGroundStrip(std::array<Obj, 8>& tiles, const std::string& table, double&
     }
 }
 
-void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y) {
+void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y,
+                layer::Membership bodies) {
     for (std::size_t k = 0; k < segments.size(); ++k) {
         segments[k] = stage().newImage(tableName(table, static_cast<int>(k) + 1), "linetop.png", x, y);
-        segments[k].addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0});
+        segments[k].addBody(layer::in(bodies, {.type = BodyType::staticBody, .friction = 0, .bounce = 0}));
         x += kSegmentStep;
     }
 }
 
 void buildGroundStrip(WorldCopy& w) { layGroundStrip(w.ground, "ground" + w.suffix, w.gvx, w.lby); }
 
-void buildTopLine(WorldCopy& w) { layTopLine(w.lta, "lta" + w.suffix, w.ltx, w.lty); }
+void buildTopLine(WorldCopy& w, layer::Membership bodies) { layTopLine(w.lta, "lta" + w.suffix, w.ltx, w.lty, bodies); }
 
 void moveWorldLayers(WorldCopy& w, double speed) {
     forEachLayer(w, [speed](Obj& o) { o.setX(o.x() - speed); });
@@ -188,6 +193,25 @@ void replaceWorldGroups(WorldCopy& w) {
 
 void setWorldVisible(WorldCopy& w, bool visible) {
     forEachLayer(w, [visible](Obj& o) { o.setVisible(visible); });
+}
+
+void resetBuildCursors(WorldCopy& w) {
+    const WorldCopy fresh{w.suffix};
+    w.gvx = fresh.gvx;
+    w.lby = fresh.lby;
+    w.ltx = fresh.ltx;
+    w.lty = fresh.lty;
+}
+
+void setWorldButCloudsVisible(WorldCopy& w, bool visible) {
+    forEachLayerButClouds(w, [visible](Obj& o) { o.setVisible(visible); });
+}
+
+void removeWorld(WorldCopy& w, bool keepClouds) {
+    if (keepClouds)
+        forEachLayerButClouds(w, removeIfPresent);
+    else
+        forEachLayer(w, removeIfPresent);
 }
 
 void WorldCopy::report(StateFields& out) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/collision_layers.h"
 #include "platform/engine.h"
 
 namespace bw {
@@ -25,15 +26,17 @@ struct WorldCopy {
     void report(StateFields& out) const;
 };
 
-// Builds the world layers (backgrounds to scenery) in their creation order.
-void buildWorldLayers(WorldCopy& w);
-// The ground strip, then the top line with its static bodies.
+// Builds the world layers (backgrounds to scenery) in their creation order; with missingOnly a
+// layer its handle still holds is kept.
+void buildWorldLayers(WorldCopy& w, bool missingOnly = false);
+// The ground strip, then the top line with its static bodies in the given layer.
 void buildGroundStrip(WorldCopy& w);
-void buildTopLine(WorldCopy& w);
+void buildTopLine(WorldCopy& w, layer::Membership bodies = {});
 // A floor laid from a cursor that moves on by one piece after each: tiles 176 apart without
 // bodies, top-line segments 189 apart with static bodies. Names are the table's ("ground[3]").
 void layGroundStrip(std::array<Obj, 8>& tiles, const std::string& table, double& x, double y);
-void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y);
+void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y,
+                layer::Membership bodies = {});
 
 // Moves every layer left by speed, then re-places the groups that have left the screen.
 void moveWorldLayers(WorldCopy& w, double speed);
@@ -45,5 +48,10 @@ inline void scrollWorld(WorldCopy& w, double speed) {
 
 // Every one of the 68 layers, for showing and hiding the copy as a whole.
 void setWorldVisible(WorldCopy& w, bool visible);
+void setWorldButCloudsVisible(WorldCopy& w, bool visible);
+// The build cursors back to their load values, for a copy built again.
+void resetBuildCursors(WorldCopy& w);
+// Takes the copy off the stage for good, the top line's bodies with it; the clouds may stay.
+void removeWorld(WorldCopy& w, bool keepClouds);
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/headless/parse_number.h"
+#include "platform/headless/quoted_word.h"
 
 namespace bw {
 namespace {
@@ -41,8 +42,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.headless = true;
             continue;
         }
+        if (arg == "--help") {
+            o.help = true;
+            continue;
+        }
+        if (arg == "--list-scenes") {
+            o.listScenes = true;
+            continue;
+        }
         if (!valued.count(arg)) {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option " + quotedWord(arg);
             return false;
         }
         if (i + 1 == args.size()) {
@@ -75,7 +84,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.assetDir = value;
         }
         if (!good) {
-            error = "bad value '" + value + "' for " + arg;
+            error = "bad value " + quotedWord(value) + " for " + arg;
             return false;
         }
     }
@@ -86,13 +95,27 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "--input, --trace, --dump and --screenshot need --headless";
         return false;
     }
+    // A recording asked of a frame that never runs would silently be missing.
+    const std::int64_t last = o.frames.value_or(kDefaultHeadlessFrames);
+    auto pastTheEnd = [&](const char* option, std::int64_t frame) {
+        if (frame <= last) return false;
+        error = std::string(option) + " frame " + std::to_string(frame) + " is past the last frame, " +
+                std::to_string(last);
+        return true;
+    };
+    for (std::int64_t frame : r.dumpFrames)
+        if (pastTheEnd("--dump", frame)) return false;
+    for (const HeadlessPlan::Screenshot& shot : r.screenshots)
+        if (pastTheEnd("--screenshot", shot.frame)) return false;
     return true;
 }
 
 const char* usageText() {
     return "usage: brimwood [--headless] [--scene NAME] [--frames N] [--seed N] [--input FILE]\n"
            "                [--trace FILE|-] [--dump FRAME[,FRAME...]] [--screenshot FRAME:FILE.png]\n"
-           "                [--platform NAME] [--assets DIR]\n";
+           "                [--platform NAME] [--assets DIR]\n"
+           "       brimwood --list-scenes   (the scene names, one a line)\n"
+           "       brimwood --help\n";
 }
 
 }  // namespace bw

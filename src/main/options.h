@@ -10,6 +10,8 @@
 namespace bw {
 
 struct Options {
+    bool help = false;        // print the usage and stop
+    bool listScenes = false;  // print the scene names and stop
     bool headless = false;
     std::string scene;                 // empty: start-up, which enters topuy33
     std::optional<std::int64_t> frames;  // headless default: kDefaultHeadlessFrames; window: until closed

@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "game/globals.h"
-#include "game/scenes.h"
+#include "main/every_scene.h"
 #include "main/startup.h"
-#include "versions/versions.h"
 #include "platform/engine.h"
+#include "platform/headless/output_file.h"
+#include "platform/headless/quoted_word.h"
 #include "platform/sdl/window.h"
 
 namespace bw {
@@ -16,20 +17,36 @@ void begin(const std::string& scene) {
     if (scene.empty()) {
         startUp();
     } else {
+        // Only a handler's scene change goes on past a missing name; the command line stops.
+        if (!SceneManager::isRegistered(scene)) throw UnknownScene(scene);
         scenes().enter(scene);
     }
 }
 
-int fail(const std::exception& e, int status) {
+int fail(const std::string& message, int status) {
     std::fflush(stdout);
-    std::fprintf(stderr, "brimwood: %s\n", e.what());
+    std::fprintf(stderr, "brimwood: %s\n", message.c_str());
     return status;
+}
+
+// What --help and --list-scenes print; a failed write is an error like any other.
+int print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    finishWriting(stdout, "standard output");
+    return 0;
 }
 
 }  // namespace
 
 int runBrimwood(const Options& options) {
     try {
+        if (options.help) return print(usageText());
+        if (options.listScenes) {
+            registerEveryScene();
+            std::string names;
+            for (const std::string& name : SceneManager::registeredNames()) names += name + "\n";
+            return print(names);
+        }
         RunConfig config;
         config.seed = options.seed;
         config.assetDir = options.assetDir;
@@ -37,8 +54,7 @@ int runBrimwood(const Options& options) {
         config.echoLog = !options.headless;
         Engine engine(config);
         resetGlobals();
-        registerGameScenes();
-        registerVersionScenes();
+        registerEveryScene();
 
         if (options.headless) {
             HeadlessPlan plan = options.record;
@@ -53,13 +69,13 @@ int runBrimwood(const Options& options) {
         }
         return 0;
     } catch (const InputScriptError& e) {
-        return fail(e, 2);
+        return fail(e.what(), 2);
     } catch (const UnknownScene& e) {
-        return fail(e, 2);
+        return fail("no scene named " + quotedWord(e.scene) + " (brimwood --list-scenes lists them)", 2);
     } catch (const AssetError& e) {
-        return fail(e, 3);
+        return fail(e.what(), 3);
     } catch (const std::exception& e) {
-        return fail(e, 1);
+        return fail(e.what(), 1);
     }
 }
 

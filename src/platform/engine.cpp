@@ -45,6 +45,8 @@ void Engine::runFrame() {
 StateFields Engine::state() const {
     StateFields fields;
     if (reporter_) reporter_(fields);
+    // Scene variables, set through the scene manager, under their own names.
+    for (const auto& [name, value] : scenes.variables()) fields.emplace_back(name, value);
     return fields;
 }
 

@@ -61,7 +61,7 @@ public:
     Timers timers{clock};
     Input input;
     Audio audio{clock, trace};
-    SceneManager scenes{trace};
+    SceneManager scenes{trace, log};
     Ads ads{trace, log};
     GameServices games{trace, log};
     Social social{trace, log};

@@ -198,11 +198,13 @@ void Obj::setVelocity(double vx, double vy) {
 }
 
 void Obj::setTouchListener(TouchListener fn) {
-    if (DisplayObject* o = get()) o->onTouch = std::make_shared<const TouchListener>(std::move(fn));
+    // An empty function leaves the object without a listener.
+    if (DisplayObject* o = get()) o->onTouch = fn ? std::make_shared<const TouchListener>(std::move(fn)) : nullptr;
 }
 
 void Obj::setCollisionListener(CollisionListener fn) {
-    if (DisplayObject* o = get()) o->onCollision = std::make_shared<const CollisionListener>(std::move(fn));
+    if (DisplayObject* o = get())
+        o->onCollision = fn ? std::make_shared<const CollisionListener>(std::move(fn)) : nullptr;
 }
 
 void Obj::remove() {

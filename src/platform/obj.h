@@ -19,6 +19,8 @@ struct BodyOptions {
     // Collision layers: two bodies collide only when each one's mask holds the other's category.
     std::uint16_t category = 0x0001;
     std::uint16_t mask = 0xFFFF;
+    // A dynamic body whose sideways speed is zeroed after every step.
+    bool keepsNoSidewaysSpeed = false;
 };
 
 class Obj {

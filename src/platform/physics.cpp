@@ -24,6 +24,9 @@ std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) {
 std::uint32_t objectIdOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer); }
 std::uint32_t objectGenOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer >> 32); }
 
+// The body's own user data marks a body that keeps no sideways speed.
+constexpr std::uintptr_t kNoSidewaysSpeed = 1;
+
 }  // namespace
 
 class Physics::ContactCollector : public b2ContactListener {
@@ -62,6 +65,7 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
     def.angle = radians(object.rotation);
     // Continuous collision against static bodies stays on without bullets.
     def.bullet = false;
+    if (options.keepsNoSidewaysSpeed) def.userData.pointer = kNoSidewaysSpeed;
     b2Body* body = world_->CreateBody(&def);
 
     b2PolygonShape box;
@@ -113,6 +117,8 @@ void Physics::step(Stage& stage) {
     for (std::uint32_t id : stage.order()) {
         DisplayObject& object = stage.at(id);
         if (!object.body || object.body->GetType() == b2_staticBody) continue;
+        if (object.body->GetUserData().pointer == kNoSidewaysSpeed)
+            object.body->SetLinearVelocity(b2Vec2(0, object.body->GetLinearVelocity().y));
         const b2Vec2 position = object.body->GetPosition();
         if (!sameBits(position.x, metres(object.x))) object.x = position.x * kPointsPerMetre;
         if (!sameBits(position.y, metres(object.y))) object.y = position.y * kPointsPerMetre;

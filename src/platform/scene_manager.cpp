@@ -1,5 +1,6 @@
 #include "platform/scene_manager.h"
 
+#include "platform/services.h"
 #include "platform/trace.h"
 
 namespace bw {
@@ -11,6 +12,8 @@ std::map<std::string, SceneManager::Factory>& SceneManager::registry() {
 
 void SceneManager::registerScene(const std::string& name, Factory factory) { registry()[name] = std::move(factory); }
 
+void SceneManager::unregisterScene(const std::string& name) { registry().erase(name); }
+
 bool SceneManager::isRegistered(const std::string& name) { return registry().count(name) != 0; }
 
 std::vector<std::string> SceneManager::registeredNames() {
@@ -19,14 +22,18 @@ std::vector<std::string> SceneManager::registeredNames() {
     return names;
 }
 
-void SceneManager::enter(const std::string& name) {
+bool SceneManager::enter(const std::string& name) {
     auto kind = registry().find(name);
-    if (kind == registry().end()) throw UnknownScene(name);
+    if (kind == registry().end()) {
+        log_.write(UnknownScene(name).what());
+        return false;
+    }
     trace_.write("scene.enter", name);
     current_ = name;
-    if (loaded_.count(name)) return;
+    if (loaded_.count(name)) return true;
     Scene& scene = *(loaded_[name] = kind->second());
     scene.load();
+    return true;
 }
 
 Scene* SceneManager::scene(const std::string& name) const {

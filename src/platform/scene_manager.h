@@ -10,6 +10,7 @@
 
 namespace bw {
 
+class Log;
 class Trace;
 
 class Scene {
@@ -32,15 +33,17 @@ class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
-    explicit SceneManager(Trace& trace) : trace_(trace) {}
+    SceneManager(Trace& trace, Log& log) : trace_(trace), log_(log) {}
 
     // The registry of scene kinds is program-wide; entered scenes belong to the run.
     static void registerScene(const std::string& name, Factory factory);
+    static void unregisterScene(const std::string& name);
     static bool isRegistered(const std::string& name);
     static std::vector<std::string> registeredNames();
 
-    // Throws UnknownScene for a name that is not registered.
-    void enter(const std::string& name);
+    // A name that is not registered is logged ("no scene named ...") and changes nothing, so the
+    // handler that asked goes on. Returns whether the scene was entered.
+    bool enter(const std::string& name);
     const std::string& current() const { return current_; }
     // The loaded scene of that name, or nullptr.
     Scene* scene(const std::string& name) const;
@@ -50,12 +53,14 @@ public:
     bool recycleOnSceneChange() const { return recycle_; }
     void setVariable(const std::string& name, double value) { variables_[name] = value; }
     double variable(const std::string& name) const;
+    const std::map<std::string, double>& variables() const { return variables_; }
 
     void clear();
 
 private:
     static std::map<std::string, Factory>& registry();
     Trace& trace_;
+    Log& log_;
     std::map<std::string, std::unique_ptr<Scene>> loaded_;
     std::string current_;
     bool recycle_ = false;

@@ -1,5 +1,6 @@
 #include "platform/trace.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace bw {
@@ -7,7 +8,7 @@ namespace bw {
 void Trace::write(const std::string& kind, const std::string& args) {
     std::string line = std::to_string(clock_.frame()) + " " + kind;
     if (!args.empty()) line += " " + args;
-    if (echo_) std::fprintf(echo_, "%s\n", line.c_str());
+    if (echo_ && std::fprintf(echo_, "%s\n", line.c_str()) < 0 && echoError_ == 0) echoError_ = errno;
     lines_.push_back(std::move(line));
 }
 

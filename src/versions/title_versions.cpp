@@ -5,12 +5,6 @@
 namespace bw {
 namespace {
 
-GameRules silent() {
-    GameRules r = withoutAds();
-    r.music = false;
-    return r;
-}
-
 GameRules topuy27() {
     GameRules r = silent();
     r.secondThrow = SecondThrow::displace;
@@ -19,9 +13,7 @@ GameRules topuy27() {
 
 GameRules topuy26() {
     GameRules r = topuy27();
-    r.tutorial.startY = 160;
-    r.tutorial.jumpRise = 135;
-    r.tutorial.platformLifts = false;
+    r.tutorial = highJumpTutorial(160);
     return r;
 }
 

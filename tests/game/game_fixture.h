@@ -9,7 +9,9 @@
 #include "game/globals.h"
 #include "game/scenes.h"
 #include "game/topuy33.h"
+#include "main/every_scene.h"
 #include "platform/engine.h"
+#include "tutorial/tutorial_scenes.h"
 #include "versions/versions.h"
 
 namespace bw::test {
@@ -18,8 +20,7 @@ class GameFixture : public ::testing::Test {
 protected:
     // Starts a fresh run and enters the scene (its load runs at once, as frame 0).
     void enter(const std::string& scene = "topuy33", std::uint64_t seed = 1, const std::string& platform = "") {
-        registerGameScenes();
-        registerVersionScenes();
+        registerEveryScene();
         RunConfig config;
         config.seed = seed;
         config.platformName = platform;
@@ -46,6 +47,19 @@ protected:
     void tap(double x, double y) {
         touch(Phase::began, x, y, x, y);
         touch(Phase::ended, x, y, x, y);
+    }
+    // Runs frames until the heroine's jump is armed (she stands on her floor), for at most 4 s.
+    void untilJumpArmed(const Runner& r) {
+        for (int k = 0; k < 120 && r.jcon1 != 1; ++k) frames(1);
+        ASSERT_EQ(r.jcon1, 1);
+    }
+    // A finger's first touch on a button, between frames, so that what its handler sets can be
+    // read before the physics moves anything.
+    void press(const Obj& button) {
+        ASSERT_TRUE(button);
+        const auto listener = button.get()->onTouch;
+        ASSERT_TRUE(listener);
+        (*listener)({Phase::began, button.x(), button.y(), button.x(), button.y()});
     }
     // A swipe from (x0, y) to (x1, y): began, one moved, ended, all in the next frame.
     void swipe(double x0, double x1, double y = 160) {
@@ -77,7 +91,7 @@ protected:
 
     // Each way there goes through the buttons as a player would touch them.
     void toStory() {
-        tap(240, 200);  // steps
+        tap(s().screens.vfirbu.x(), s().screens.vfirbu.y());  // the title's steps or the start screen's apple
         frames(1);
     }
     void toTutorial() {
@@ -116,6 +130,13 @@ protected:
 
     // Where the trace stands now, for effectsSince.
     std::size_t traceMark() const { return run->trace.lines().size(); }
+    // How many trace lines since mark read what, without their frame numbers ("scene.enter topuy").
+    int linesSince(std::size_t mark, const std::string& what) const {
+        int n = 0;
+        const std::vector<std::string>& lines = run->trace.lines();
+        for (std::size_t i = mark; i < lines.size(); ++i) n += lines[i].substr(lines[i].find(' ') + 1) == what;
+        return n;
+    }
     // The advertising and audio lines of the trace written since mark, without their frame numbers.
     std::vector<std::string> effectsSince(std::size_t mark) const {
         std::vector<std::string> out;

@@ -1,5 +1,6 @@
 #include "game/game_over.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,28 @@ protected:
         frames(5);
         loseAgain(health);
     }
-    // The load's ice creams stand in the letters' columns for 10 s; they would catch a letter.
+    // The load's ice creams still stand, hidden, in the letters' columns.
     void loseAgain(double health = 0) {
-        for (Obj& ice : s().items.ice) removeIfPresent(ice);
         s().hud.health = health;
         frames(1);
+    }
+    // The frame of each letter's first touch of the shelf, with hidden ice creams standing in the
+    // columns of M and E just above it, or without them.
+    std::vector<int> landingFrames(bool blocked) {
+        loseAGame();
+        if (blocked)
+            for (double column : {kColumns[2], kColumns[3]}) {
+                Obj ice = stage().newImage("blocker", "icecream1.png", column, 35);
+                ice.setVisible(false);
+                ice.addBody({.type = BodyType::staticBody});
+            }
+        std::vector<int> landed(8, -1);
+        for (int f = 1; f <= 150; ++f) {
+            frames(1);
+            for (int k = 0; k < 8; ++k)
+                if (landed[k] < 0 && over().soc[k] == 1) landed[k] = f;
+        }
+        return landed;
     }
     int letterSounds(std::size_t mark) {
         int n = 0;
@@ -91,6 +109,15 @@ TEST_F(GameOverTest, LettersLandOneSoundEachAndScoreSlidesInWithinFiveSeconds) {
     contact(over().suppo, over().letters[0]);
     EXPECT_EQ(letterSounds(mark), 8);
     EXPECT_EQ(over().lwas, 8);
+}
+
+TEST_F(GameOverTest, LettersMeetTheShelfAndNothingElse) {
+    const std::vector<int> clear = landingFrames(false);
+    const std::vector<int> blocked = landingFrames(true);
+    EXPECT_EQ(blocked, clear);
+    EXPECT_TRUE(std::is_sorted(blocked.begin(), blocked.end()));  // G to R
+    EXPECT_GT(blocked.front(), 0);
+    for (int k = 0; k < 8; ++k) EXPECT_NEAR(over().letters[k].y(), 46, 0.5) << k;
 }
 
 TEST_F(GameOverTest, PlayAgainGoesOnInTheSameWorldWithFreshCounters) {

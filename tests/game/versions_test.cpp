@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/names.h"
@@ -29,7 +30,15 @@ protected:
         frames(1);
         tap(300, 220);  // main menu
         frames(1);
-        toGame();
+        if (s().screens.vfirbu1) {
+            toGame();
+            return;
+        }
+        toTutorial();  // a start screen has no play button
+        scene().showTutorialMenu(TouchEvent{});
+        frames(1);
+        tap(250, 58);
+        frames(1);
     }
     // The slots of the advertisements shown, in order ("ABAB").
     std::string adSlots() const {
@@ -69,7 +78,9 @@ TEST_F(VersionsTest, EachVersionShowsItsAdvertisementsAndKeepsOrDropsTheMusic) {
     const Case cases[] = {
         {"topuy35", "ABAB", true}, {"topuy34", "ABAB", true}, {"topuy32", "BAB", true}, {"topuy31", "", true},
         {"topuy30", "", true},     {"topuy29", "", true},     {"topuy28", "", false},   {"topuy27", "", false},
-        {"topuy26", "", false},
+        {"topuy26", "", false},    {"topuy25", "", false},   {"topuy24", "", false},   {"topuy23", "", false},
+        {"topuy22", "", false},    {"topuy21", "", false},   {"topuy20", "", false},   {"topuy19", "", false},
+        {"topuy18", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -138,7 +149,8 @@ TEST_F(VersionsTest, TheOlderRuleThrowsASecondAppleWhateverTheSlotHolds) {
         int thrown;
     };
     for (const Case& c : {Case{"topuy33", 2}, Case{"topuy29", 2}, Case{"topuy30", 3}, Case{"topuy27", 3},
-                          Case{"topuy26", 3}, Case{"topuy28", 2}}) {
+                          Case{"topuy26", 3}, Case{"topuy28", 2}, Case{"topuy25", 2}, Case{"topuy22", 2},
+                          Case{"topuy21", 3}, Case{"topuy18", 3}}) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         startGameNow();
@@ -162,7 +174,8 @@ TEST_F(VersionsTest, Topuy26StartsItsTutorialLowerAndJumpsAsHighAsTheGame) {
         double rise;
         bool platformLifts;
     };
-    for (const Case& c : {Case{"topuy26", 160, 135, false}, Case{"topuy27", 200, 45, true}}) {
+    for (const Case& c : {Case{"topuy26", 160, 135, false}, Case{"topuy27", 200, 45, true}, Case{"topuy25", 160, 135, false},
+                          Case{"topuy22", 56, 135, false}, Case{"topuy21", 56, 135, false}, Case{"topuy18", 56, 135, false}}) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         toTutorial();
@@ -177,6 +190,31 @@ TEST_F(VersionsTest, Topuy26StartsItsTutorialLowerAndJumpsAsHighAsTheGame) {
 
         contact(heroz, s().items.platform[0]);
         EXPECT_EQ(heroz.y() == 200, c.platformLifts);
+    }
+}
+
+TEST_F(VersionsTest, TheStartScreenIsTheBandAndAPlainAppleOverEverythingElse) {
+    for (const char* scene : {"topuy18", "topuy19", "topuy20", "topuy21", "topuy22", "topuy23", "topuy24", "topuy25"}) {
+        SCOPED_TRACE(scene);
+        enter(scene);
+        const Screens& sc = s().screens;
+        const std::vector<std::uint32_t>& order = run->stage.order();
+        ASSERT_TRUE(sc.vfirb && sc.vfirbu);
+        EXPECT_EQ(order[order.size() - 2], sc.vfirb.id());
+        EXPECT_EQ(order.back(), sc.vfirbu.id());
+        for (const auto& [o, source, x, y] : {std::tuple{sc.vfirb, "linio.png", 0, 80},
+                                              std::tuple{sc.vfirbu, "chocapple.png", 300, 200}}) {
+            EXPECT_EQ(o.get()->kind, ObjectKind::image);
+            EXPECT_EQ(o.get()->source, source);
+            EXPECT_EQ(o.x(), x);
+            EXPECT_EQ(o.y(), y);
+        }
+        EXPECT_FALSE(sc.vfirbu1);
+        for (const Obj& letter : sc.titleLetters) EXPECT_FALSE(letter);
+        tap(300, 200);
+        frames(1);
+        EXPECT_EQ(sc.wincon, 1);
+        EXPECT_FALSE(sc.vfirb || sc.vfirbu);
     }
 }
 

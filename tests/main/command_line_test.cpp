@@ -13,9 +13,10 @@ namespace {
 // Runs the real program and keeps its exit status and what it printed.
 class CommandLine : public ScratchTest {
 protected:
-    int program(const std::string& args, const std::string& environment = "") {
-        const std::string command = environment + " " + BRIMWOOD_PROGRAM + " " + args + " >" + file("out.txt") +
-                                    " 2>" + file("err.txt");
+    // `output` is where standard output goes; "" keeps it for `out`. `environment` goes before the command.
+    int program(const std::string& args, const std::string& output = "", const std::string& environment = "") {
+        const std::string command = environment + " " + BRIMWOOD_PROGRAM + " " + args + " >" +
+                                    (output.empty() ? file("out.txt") : output) + " 2>" + file("err.txt");
         int status = std::system(command.c_str());
         out = read("out.txt");
         err = read("err.txt");
@@ -37,9 +38,45 @@ TEST_F(CommandLine, BadInputLineNamesFileAndLineAndExitsWith2) {
     EXPECT_EQ(err, "brimwood: " + script + ":3: x 'ten' is not a number\n");
 }
 
-TEST_F(CommandLine, UnknownSceneIsNamedAndExitsWith2) {
-    EXPECT_EQ(program("--headless --scene nowhere --frames 3"), 2);
-    EXPECT_EQ(err, "brimwood: no scene named \"nowhere\"\n");
+// Each answer names what was wrong, shows at most 40 bytes of a bad word, escaped, and reports
+// no failed write as success.
+TEST_F(CommandLine, BadInputsGetAClearAnswer) {
+    using namespace std::string_literals;
+    const std::string odd = write("odd.txt", "1 tap 1\0\x7f\\ 2\n"s);
+    const std::string huge = write("huge.txt", std::string(10'000'000, '7') + " tap 1 2\n");
+    const std::string cut = "... (cut, ";
+    std::filesystem::create_directories(dir / "folder");
+    struct Case {
+        std::string args;
+        std::string output;  // standard output to this file instead of `out`
+        int status;
+        std::string message;  // a piece of standard error, or of `out` when the status is 0
+    };
+    const Case cases[] = {
+        {"--headless --frames 3 --input " + file("folder"), "", 2, file("folder") + ": is a directory"},
+        {"--headless --frames 3 --input " + odd, "", 2, odd + ":1: x '1\\x00\\x7f\\\\' is not a number\n"},
+        {"--headless --frames 3 --input " + huge, "", 2,
+         huge + ":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
+        {"--headless --frames " + std::string(100'000, 'x'), "", 2,
+         "bad value '" + std::string(40, 'x') + "'" + cut + "100000 bytes in all) for --frames\n"},
+        {"--headless --scene nowhere", "", 2, "no scene named 'nowhere' (brimwood --list-scenes lists them)"},
+        {"--headless --frames 5 --dump 3,6", "", 2, "--dump frame 6 is past the last frame, 5"},
+        {"--headless --screenshot 901:a.png", "", 2, "--screenshot frame 901 is past the last frame, 900"},
+        {"--headless --frames 2 --trace /dev/full", "", 1, "cannot write the trace \"/dev/full\": No space left on device"},
+        {"--headless --frames 2 --trace -", "/dev/full", 1, "cannot write standard output: No space left on device"},
+        {"--headless --frames 2 --dump 2", "/dev/full", 1, "cannot write standard output: No space left on device"},
+        {"--headless --frames 2 --screenshot 2:/dev/full", "", 1,
+         "cannot write the screenshot \"/dev/full\": No space left on device"},
+        {"--help", "", 0, "usage: brimwood [--headless]"},
+        {"--list-scenes", "", 0, "\ntopuy33\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 80));
+        EXPECT_EQ(program(c.args, c.output), c.status);
+        const std::string& shown = c.status == 0 ? out : err;
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown.substr(0, 400);
+        EXPECT_LT(err.size(), 1000u);
+    }
 }
 
 // An empty asset folder: start-up has sent its three calls before the game's first image fails.
@@ -54,7 +91,7 @@ TEST_F(CommandLine, MissingArtIsNamedAndExitsWith3) {
 }
 
 TEST_F(CommandLine, WithoutASoundDeviceTheWindowSaysSoOnceAndPlaysSilent) {
-    EXPECT_EQ(program("--frames 20", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdevice"), 0) << err;
+    EXPECT_EQ(program("--frames 20", "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdevice"), 0) << err;
     const std::string line = "brimwood: no sound device (";
     EXPECT_NE(err.find(line), std::string::npos) << err;
     EXPECT_EQ(err.find(line), err.rfind(line)) << err;

@@ -36,8 +36,11 @@ TEST_F(EngineTest, FirstEntryBuildsAndLoadsLaterEntriesOnlySwitch) {
     EXPECT_EQ(run->trace.lines(),
               (std::vector<std::string>{"0 scene.enter counting", "0 scene.enter other", "0 scene.enter counting"}));
 
-    EXPECT_THROW(run->scenes.enter("nowhere"), UnknownScene);
+    // A missing scene is logged and changes nothing; the caller goes on.
+    EXPECT_FALSE(run->scenes.enter("nowhere"));
     EXPECT_EQ(run->scenes.current(), "counting");
+    EXPECT_EQ(run->stage.size(), 2u);
+    EXPECT_EQ(run->trace.lines().back(), "0 log no scene named \"nowhere\"");
 
     run->scenes.clear();
     EXPECT_FALSE(run->scenes.loaded("counting"));

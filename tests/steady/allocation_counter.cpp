@@ -10,19 +10,11 @@ unsigned long allocations = 0;
 
 unsigned long bw::test::allocationCount() { return allocations; }
 
-// gcc takes the replaced pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-#if !defined(__SANITIZE_ADDRESS__)
-// C allocations of SDL, Box2D and the C library, through glibc's own entry points.
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer owns malloc: only operator new is counted.
+static void* uncountedMalloc(std::size_t size) { return std::malloc(size); }
+#else
+// C allocations of SDL, Box2D and the C library are counted too, through glibc's own entry points.
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -53,4 +45,16 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
 }
 void free(void* p) { __libc_free(p); }
 }
+static void* uncountedMalloc(std::size_t size) { return __libc_malloc(size); }
 #endif
+
+// gcc takes the replaced pair for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = uncountedMalloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,8 +1,9 @@
 #include "platform/headless/headless_runner.h"
 
-#include <stdexcept>
+#include <cerrno>
 
 #include "platform/engine.h"
+#include "platform/headless/output_file.h"
 #include "platform/headless/software_canvas.h"
 
 namespace bw {
@@ -13,7 +14,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessPlan plan) : engine_(engi
         traceOut_ = stdout;
     } else if (!plan_.traceFile.empty()) {
         traceOut_ = std::fopen(plan_.traceFile.c_str(), "w");
-        if (!traceOut_) throw std::runtime_error("cannot write the trace \"" + plan_.traceFile + "\"");
+        if (!traceOut_) writeFailed(outputName(), errno);
     }
     engine_.audio.setBackend(nullptr);
     engine_.trace.setEcho(traceOut_);
@@ -22,7 +23,6 @@ HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessPlan plan) : engine_(engi
 HeadlessRunner::~HeadlessRunner() {
     engine_.trace.setEcho(nullptr);
     if (traceOut_ && traceOut_ != stdout) std::fclose(traceOut_);
-    if (traceOut_ == stdout) std::fflush(stdout);
 }
 
 void HeadlessRunner::run() {
@@ -34,13 +34,23 @@ void HeadlessRunner::run() {
         engine_.runFrame();
         record(frame);
     }
+    engine_.trace.setEcho(nullptr);
+    std::FILE* out = output();
+    traceOut_ = nullptr;
+    finishWriting(out, outputName());
+}
+
+std::FILE* HeadlessRunner::output() const { return traceOut_ ? traceOut_ : stdout; }
+
+std::string HeadlessRunner::outputName() const {
+    if (plan_.traceFile.empty() || plan_.traceFile == "-") return "standard output";
+    return "the trace \"" + plan_.traceFile + "\"";
 }
 
 void HeadlessRunner::record(std::int64_t frame) {
-    if (plan_.dumpFrames.count(frame)) {
-        std::FILE* out = traceOut_ ? traceOut_ : stdout;
-        std::fputs(engine_.dump().c_str(), out);
-    }
+    if (plan_.dumpFrames.count(frame) && std::fputs(engine_.dump().c_str(), output()) == EOF)
+        writeFailed(outputName(), errno);
+    if (engine_.trace.echoError() != 0) writeFailed(outputName(), engine_.trace.echoError());
     for (const HeadlessPlan::Screenshot& shot : plan_.screenshots) {
         if (shot.frame != frame) continue;
         if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(engine_.assets);

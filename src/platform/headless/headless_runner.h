@@ -37,11 +37,13 @@ public:
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
     // After the load (frame 0): runs frames 1 to N. Dumps go where the trace goes, or to
-    // standard output when there is no trace.
+    // standard output when there is no trace. Throws std::runtime_error when a write fails.
     void run();
 
 private:
     void record(std::int64_t frame);
+    std::FILE* output() const;  // where the trace and the dumps go
+    std::string outputName() const;
 
     Engine& engine_;
     HeadlessPlan plan_;

@@ -1,10 +1,14 @@
 #include "platform/headless/input_script.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/headless/parse_number.h"
+#include "platform/headless/quoted_word.h"
 
 namespace bw {
 namespace {
@@ -39,25 +43,27 @@ std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string&
         if (word.empty()) continue;
 
         std::int64_t frame = 0;
-        if (!parseNumber(word[0], frame) || frame < 1) fail("frame '" + word[0] + "' is not a whole number of 1 or more");
-        if (frame < lastFrame) fail("frame " + word[0] + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
+        if (!parseNumber(word[0], frame) || frame < 1)
+            fail("frame " + quotedWord(word[0]) + " is not a whole number of 1 or more");
+        if (frame < lastFrame)
+            fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
         lastFrame = frame;
         if (word.size() < 2) fail("missing event (touch or tap)");
 
         const std::string& kind = word[1];
         std::size_t expected = kind == "touch" ? 5 : kind == "tap" ? 4 : 0;
-        if (expected == 0) fail("unknown event '" + kind + "' (expected touch or tap)");
+        if (expected == 0) fail("unknown event " + quotedWord(kind) + " (expected touch or tap)");
         if (word.size() != expected)
             fail(kind == "touch" ? "expected FRAME touch began|moved|ended X Y" : "expected FRAME tap X Y");
 
         Phase phase = Phase::began;
         if (kind == "touch" && !readPhase(word[2], phase))
-            fail("unknown phase '" + word[2] + "' (expected began, moved or ended)");
+            fail("unknown phase " + quotedWord(word[2]) + " (expected began, moved or ended)");
         double x = 0, y = 0;
         const std::string& xText = word[expected - 2];
         const std::string& yText = word[expected - 1];
-        if (!parseNumber(xText, x) || !std::isfinite(x)) fail("x '" + xText + "' is not a number");
-        if (!parseNumber(yText, y) || !std::isfinite(y)) fail("y '" + yText + "' is not a number");
+        if (!parseNumber(xText, x) || !std::isfinite(x)) fail("x " + quotedWord(xText) + " is not a number");
+        if (!parseNumber(yText, y) || !std::isfinite(y)) fail("y " + quotedWord(yText) + " is not a number");
 
         if (kind == "tap" || phase == Phase::began) {
             startX = x;
@@ -72,9 +78,13 @@ std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string&
 }
 
 std::vector<ScriptedTouch> readInputScript(const std::string& fileName) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(fileName, ignored)) throw InputScriptError(fileName + ": is a directory");
     std::ifstream in(fileName);
-    if (!in) throw InputScriptError(fileName + ": cannot be read");
-    return parseInputScript(in, fileName);
+    if (!in) throw InputScriptError(fileName + ": cannot be read: " + std::strerror(errno));
+    std::vector<ScriptedTouch> touches = parseInputScript(in, fileName);
+    if (in.bad()) throw InputScriptError(fileName + ": cannot be read to its end");
+    return touches;
 }
 
 }  // namespace bw

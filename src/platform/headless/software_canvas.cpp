@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
+#include "platform/headless/output_file.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/settings.h"
 
@@ -30,8 +33,17 @@ SoftwareCanvas::~SoftwareCanvas() {
 void SoftwareCanvas::draw(Stage& stage) { stageRenderer_->draw(stage); }
 
 void SoftwareCanvas::savePng(const std::string& file) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0)
-        throw std::runtime_error("cannot write \"" + file + "\": " + IMG_GetError());
+    const std::string name = "the screenshot \"" + file + "\"";
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) writeFailed(name, errno);
+    // Our own file, so that its close is checked too: a full disk shows only there.
+    SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
+    if (!stream || IMG_SavePNG_RW(surface_, stream, 1) != 0) {
+        const std::string reason = SDL_GetError();
+        std::fclose(out);
+        throw std::runtime_error("cannot write " + name + ": " + reason);
+    }
+    finishWriting(out, name);
 }
 
 }  // namespace bw

@@ -1,0 +1,264 @@
+// The stand-alone tutorial scenes: one scene class on the game's tutorial step machine, with a
+// row of settings per scene. Each row states only how it differs from the row it follows.
+#include "tutorial/tutorial_scenes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/collision_layers.h"
+#include "game/globals.h"
+
+namespace bw {
+namespace {
+
+// Entered over a running game, a tutorial keeps its bodies apart from the game's: neither side
+// pushes the other's heroine off her floor.
+constexpr layer::Membership kBodies = layer::tutorialOnly;
+
+struct TutorialSceneRow {
+    std::string name;
+    TutorialRules rules;
+    bool onGameNames = false;            // the game's runner and world, and a step record of its own
+    std::optional<double> storyState;    // wincon of a story shown first; none: no story in this scene
+    bool startScreen = false;            // a band and an apple over the story at load
+    std::string playScene;               // what play enters while no runner game runs; "": none
+    std::string storyScene;              // what the story button enters; "": the story again in this scene
+    bool buildOnlyWithoutHeroine = false;  // the world images and heroine made only while none is held
+};
+
+class TutorialScene : public Scene {
+public:
+    explicit TutorialScene(TutorialSceneRow row)
+        : Scene(row.name),
+          row_(std::move(row)),
+          nextButtons_{[this](const TouchEvent&) { showSpeedStep(); },
+                       [this](const TouchEvent&) { showCollectApplesStep(); },
+                       [this](const TouchEvent&) { showTutorialMenu(); }} {}
+
+    void load() override {
+        Globals& s = g();
+        const TutorialRecords p = records();
+        physics().start(0, 6);
+        if (row_.storyState) {
+            makeContinueSheet(s.sheets);
+            s.screens.wincon = 0;
+        }
+        const bool reuse = row_.buildOnlyWithoutHeroine && p.rz.hero;
+        buildWorldLayers(p.wz, reuse);
+        startAfresh(p);
+        buildGroundStrip(p.wz);
+        buildTopLine(p.wz, kBodies);
+        makeGameSheets(s.sheets);
+        makeMenuSheets(s.sheets);
+        makeTutorialHeroine(p.rz, [this](const CollisionEvent& e) { onTutorialHeroCollision(e); }, kBodies, reuse);
+        if (row_.buildOnlyWithoutHeroine) {
+            p.rz.hero.setVisible(true);
+            setWorldButCloudsVisible(p.wz, true);
+        }
+        makeFirstTutorialText(p.t, p.rz, FirstTextMaking::anew, p.rz.hero.y() - 120);
+        if (row_.storyState) buildStory();
+        if (row_.startScreen) buildStartScreen(s.screens, [this](const TouchEvent&) { showStory(); });
+        timers().after(200, 0, [this] { blinkPanel(); });
+        p.rz.hero.setTouchListener([this](const TouchEvent&) { onTutorialHeroTap(); });
+        input().addFrameListener([this] { tutorialLoop(); });
+        input().addScreenTouchListener([this](const TouchEvent& e) { onTutorialSwipe(e); });
+        scenes().setRecycleOnSceneChange(true);
+    }
+
+    // ---- frame and gestures ----
+
+    void tutorialLoop() {
+        const TutorialRecords p = records();
+        // A hidden heroine's throws stay out of sight, wherever the tutorial stands.
+        if (rules().atPlay == TutorialAtPlay::hideButClouds && p.rz.hero && !p.rz.hero.visible())
+            for (Obj& apple : p.rz.herattack) apple.setVisible(false);
+        if (!inTutorialState(rules()) || p.t.ovalcz != 0) return;
+        runTutorialSteps(p, rules(), nextButtons_);
+    }
+    void onTutorialHeroTap() { tutorialHeroTap(records(), rules(), [this] { resumeTutorialRunAnim(); }); }
+    void resumeTutorialRunAnim() { resumeTutorialRun(records().rz); }
+    void onTutorialSwipe(const TouchEvent& e) {
+        tutorialSwipe(records(), rules(), e, [this] { removeTutorialThrow1(); }, [this] { endTutorialSpeedBoost(); },
+                      kBodies);
+    }
+    void endTutorialSpeedBoost() { stopSpeedBoost(records().rz); }
+    void removeTutorialThrow1() { removeTutorialThrow(records()); }
+    void onTutorialHeroCollision(const CollisionEvent& e) { tutorialHeroContact(records(), rules(), e.other); }
+    void blinkPanel() { blinkTutorialPanel(records(), rules(), [this] { showBlinkPanel(); }); }
+    void showBlinkPanel() { showTutorialPanel(records(), rules()); }
+
+    // ---- steps ----
+
+    void showSpeedStep() { openSpeedStep(records().t, records().rz); }
+    void showCollectApplesStep() {
+        openCollectApplesStep(records().t, records().rz, [this] { dropTutorialApples(); });
+    }
+    void dropTutorialApples() {
+        dropTutorialApplePair(records(), rules(), [this] { removeApplePair(records().t); },
+                              [this] { showAssumeApplesStep(); }, kBodies);
+    }
+    void showAssumeApplesStep() { openAssumeApplesStep(records().t, records().rz, [this] { showThrowStep(); }); }
+    void showThrowStep() { openThrowStep(records().t, records().rz, rules()); }
+    void showTutorialMenu() {
+        // Once the story scene has been entered it builds nothing again: no button leads there.
+        const bool storyBuilt = !row_.storyScene.empty() && scenes().loaded(row_.storyScene);
+        openTutorialMenu(records().t, rules(), storyBuilt ? StoryButton::none : rules().storyButton,
+                         [this](const TouchEvent&) { startGame(); }, [this](const TouchEvent&) { restartTutorialSteps(); },
+                         [this](const TouchEvent&) { showStoryAgain(); });
+    }
+
+    // ---- screens ----
+
+    void showStory() {
+        g().screens.wincon = *row_.storyState;
+        removeFirstScreen(g().screens);
+    }
+    void startTutorial() {
+        Screens& sc = g().screens;
+        // The continue button lies under the start screen from load on: it acts only while the story is up.
+        if (sc.wincon != *row_.storyState) return;
+        sc.wincon = *rules().tutorialState;
+        removeStoryScreen(sc);
+    }
+    void startGame() {
+        const TutorialRecords p = records();
+        removeTutorialMenu(p.t);
+        p.t.ovalcz = 1;
+        endTutorialAtPlay(p, rules());
+        // Where a runner game already runs beneath, it goes on instead of a second one on its records.
+        if (!row_.playScene.empty() && !g().runner.hero) scenes().enter(row_.playScene);
+    }
+    void restartTutorialSteps() { replayTutorialSteps(records(), rules()); }
+    void showStoryAgain() {
+        const TutorialRecords p = records();
+        if (row_.storyScene.empty()) {
+            g().screens.wincon = *row_.storyState;
+            clearTutorialPass(p, rules());
+            buildStory();
+            return;
+        }
+        removeTutorialMenu(p.t);
+        // A hidden world scrolls on beneath the story; a removed one is over.
+        if (rules().atPlay != TutorialAtPlay::hideButClouds) p.t.ovalcz = 1;
+        endTutorialAtPlay(p, rules());
+        scenes().enter(row_.storyScene);
+    }
+
+private:
+    const TutorialRules& rules() const { return row_.rules; }
+    TutorialRecords records() const {
+        Globals& s = g();
+        if (row_.onGameNames) return {s.gameSteps, s.runner, s.world};
+        return tutorialCopy();
+    }
+    void buildStory() {
+        Globals& s = g();
+        buildNewStoryScreen(s.screens, s.sheets, [this](const TouchEvent&) { startTutorial(); });
+    }
+    // A later tutorial scene on the same records starts from their load values.
+    static void startAfresh(const TutorialRecords& p) {
+        resetTutorialRun(p.t, p.rz);
+        p.rz.lefx = p.rz.tcx = p.rz.lefxm = p.rz.tcmx = std::nullopt;
+        p.rz.temy = {};
+        p.rz.hrr = std::nullopt;
+        resetBuildCursors(p.wz);
+    }
+
+    TutorialSceneRow row_;
+    NextButtonHandlers nextButtons_;  // bound once: a frame makes no new listeners
+};
+
+// What every stand-alone tutorial has against the game scene's.
+TutorialRules standAloneRules() {
+    TutorialRules r;
+    r.jumpRise = 135;
+    r.platformLifts = false;
+    r.applesExpire = false;
+    r.frameMakesFirstText = FirstTextMaking::anew;
+    r.entry.replayMakesText = WhenToRun::never;
+    r.atPlay = TutorialAtPlay::removeButClouds;
+    return r;
+}
+
+std::vector<TutorialSceneRow> rows() {
+    std::vector<TutorialSceneRow> all;
+    auto add = [&all](const TutorialSceneRow& before, const char* name, auto&& change) {
+        TutorialSceneRow row = before;
+        row.name = name;
+        change(row);
+        all.push_back(row);
+        return row;
+    };
+
+    TutorialSceneRow lasdemo;
+    lasdemo.name = "lasdemo";
+    lasdemo.rules = standAloneRules();
+    lasdemo.rules.tutorialState = 1;
+    lasdemo.storyState = 0;
+    lasdemo.playScene = "topuy1";
+    all.push_back(lasdemo);
+    add(lasdemo, "lasdemo1", [](TutorialSceneRow& r) {
+        r.rules.tutorialState = 2;
+        r.storyState = 1;
+        r.startScreen = true;
+    });
+
+    TutorialSceneRow demosi;
+    demosi.name = "demosi";
+    demosi.rules = standAloneRules();
+    TutorialRules& d = demosi.rules;
+    d.tutorialState = std::nullopt;
+    d.nextButtons = NextButtons::eachOwnGesture;
+    d.boostNeedsJump = false;
+    d.throws = TutorialThrows::twoSlots;
+    d.stepsAgainKeepsApples = true;
+    d.nextButton3At = {300, 100};
+    d.playButtonAt = {250, 78};
+    d.stepsAgainButtonAt = {250, 156};
+    d.storyButton = StoryButton::none;
+    demosi.playScene = "topuy";
+    all.push_back(demosi);
+    add(demosi, "demoso", [](TutorialSceneRow& r) { r.onGameNames = true; });
+    const auto demosi1 = add(demosi, "demosi1", [](TutorialSceneRow& r) { r.playScene = "topuy1"; });
+    const auto demosi2 = add(demosi1, "demosi2", [](TutorialSceneRow&) {});
+    const auto demosi3 =
+        add(demosi2, "demosi3", [](TutorialSceneRow& r) { r.rules.nextButtons = NextButtons::afterEarlierGestures; });
+    const auto demosi4 = add(demosi3, "demosi4", [](TutorialSceneRow& r) {
+        r.rules.nextButtons = NextButtons::afterOpenedSteps;
+        r.rules.boostNeedsJump = true;
+        r.rules.stepsAgainKeepsApples = false;
+    });
+    const auto demosi5 = add(demosi4, "demosi5", [](TutorialSceneRow& r) {
+        const TutorialRules reference;
+        r.rules.throws = reference.throws;
+        r.rules.nextButton3At = reference.nextButton3At;
+        r.rules.playButtonAt = reference.playButtonAt;
+        r.rules.stepsAgainButtonAt = reference.stepsAgainButtonAt;
+    });
+    const auto demosi6 = add(demosi5, "demosi6", [](TutorialSceneRow& r) {
+        r.rules.storyButton = StoryButton::still;
+        r.storyScene = "storio";
+    });
+    add(demosi6, "demosi7", [](TutorialSceneRow& r) {
+        r.rules.storyButton = StoryButton::blinking;
+        r.rules.atPlay = TutorialAtPlay::hideButClouds;
+        r.buildOnlyWithoutHeroine = true;
+    });
+    return all;
+}
+
+}  // namespace
+
+void registerStandAloneTutorials() {
+    for (const TutorialSceneRow& row : rows())
+        SceneManager::registerScene(row.name, [row] { return std::make_unique<TutorialScene>(row); });
+}
+
+void registerTutorialScenes() {
+    registerTitleStoryHeartScenes();
+    registerStandAloneTutorials();
+}
+
+}  // namespace bw

@@ -1,0 +1,71 @@
+// The heroines' bodies: the tutorial's kept apart from the game's where a version says so, and
+// no sideways speed kept after a push.
+#include "game_fixture.h"
+
+namespace bw::test {
+namespace {
+
+using HeroineBodiesTest = GameFixture;
+
+// A game leaves its lollipops and platforms wherever it ended; the next tutorial drops her from
+// above onto the one put under her. Kept apart, she passes it and can jump again; the reference
+// meets the platform and its rule puts her back at y 200, above it, again and again.
+TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOnlyWhereTheyMeet) {
+    struct Case {
+        const char* scene;
+        bool platform;  // else a lollipop
+        bool reachesFloor;
+    };
+    const Case cases[] = {
+        {"topuy22", false, true}, {"topuy23", false, true}, {"topuy24", false, true}, {"topuy25", false, true},
+        {"topuy18", true, true},  {"topuy19", true, true},  {"topuy20", true, true},  {"topuy21", true, true},
+        {"topuy33", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        enter(c.scene);
+        toEndMenu();
+        press(s().steps.pgimz);
+        frames(30);
+        s().hud.health = 0;
+        frames(1);
+        press(s().over.mmn);
+        frames(1);
+        toStory();
+        Obj& body = c.platform ? s().items.platform[0] : s().items.lolli[0];
+        body.setX(155);
+        body.setY(200);
+        press(s().screens.contre);
+        frames(90);
+        Runner& rz = s().runnerz;
+        if (!c.reachesFloor) {
+            EXPECT_LT(rz.hero.y(), 200);
+            EXPECT_EQ(rz.jcon1, 0);
+            continue;
+        }
+        untilJumpArmed(rz);
+        EXPECT_GE(rz.hero.y(), kFloorY);
+        const double standing = rz.hero.y();
+        press(rz.hero);
+        EXPECT_EQ(rz.hero.y(), standing - 135);
+    }
+}
+
+// topuy21 pins neither heroine: a push moves her once and she stays where it left her.
+TEST_F(HeroineBodiesTest, APushedHeroineKeepsHerNewPlace) {
+    enter("topuy21");
+    frames(30);  // both standing on their floors
+    for (Obj* heroine : {&s().runner.hero, &s().runnerz.hero}) {
+        SCOPED_TRACE(heroine->name());
+        heroine->setVelocity(60, 0);
+        frames(1);
+        const double x = heroine->x();
+        EXPECT_GT(x, 155);
+        frames(60);
+        EXPECT_NEAR(heroine->x(), x, 0.05);  // the floor's contact may nudge her, but not carry her on
+        EXPECT_EQ(heroine->vx(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace bw::test
