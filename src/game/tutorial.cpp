@@ -468,7 +468,8 @@ void Topuy33::showTutorialMenu(const TouchEvent&) {
                      touch(&Topuy33::restartTutorialSteps), touch(&Topuy33::showStoryAgain));
 }
 
-void Topuy33::blinkPanel() { blinkTutorialPanel(tutorialCopy(), rules_.tutorial, timer(&Topuy33::showBlinkPanel)); }
+// Runs five times a second all game long: a callback holding only `this` is made without the heap.
+void Topuy33::blinkPanel() { blinkTutorialPanel(tutorialCopy(), rules_.tutorial, [this] { showBlinkPanel(); }); }
 
 void Topuy33::showBlinkPanel() { showTutorialPanel(tutorialCopy(), rules_.tutorial); }
 

@@ -13,6 +13,16 @@ Assets::Assets() = default;
 
 Assets::~Assets() { clear(); }
 
+ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat) {
+    if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
+    std::string problem;
+    std::optional<ImageSize> size;
+    if (const std::optional<std::string> bytes = readFile(path(file), problem)) size = pngSize(*bytes, problem);
+    if (!size) throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + problem);
+    sizes_[file] = *size;
+    return *size;
+}
+
 SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) {
     auto found = images_.find(file);
     if (found != images_.end()) return found->second;
@@ -44,6 +54,7 @@ void Assets::textSize(const std::string& text, int size, int& w, int& h) {
 void Assets::clear() {
     for (auto& [file, surface] : images_) SDL_FreeSurface(surface);
     images_.clear();
+    sizes_.clear();
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
 }

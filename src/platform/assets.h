@@ -1,8 +1,11 @@
 #pragma once
-// Finds image and font data by file name and keeps each image's size.
+// Finds image and font data by file name. An image's size is read from its header when a scene
+// names it; the image is decoded when it is first drawn.
 #include <map>
 #include <stdexcept>
 #include <string>
+
+#include "platform/media_headers.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -23,6 +26,9 @@ public:
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& file) const { return dir_ + "/" + file; }
 
+    // The image's size, cached; throws AssetError naming the file and `forWhat` when the file is
+    // missing, unreadable, or not a whole PNG.
+    ImageSize imageSize(const std::string& file, const std::string& forWhat);
     // The decoded image, cached; throws AssetError naming `forWhat` when it cannot be read.
     SDL_Surface* image(const std::string& file, const std::string& forWhat);
     // The bold font at a size, cached.
@@ -34,6 +40,7 @@ public:
 
 private:
     std::string dir_;
+    std::map<std::string, ImageSize> sizes_;
     std::map<std::string, SDL_Surface*> images_;
     std::map<int, TTF_Font*> fonts_;
 };

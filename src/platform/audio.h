@@ -11,12 +11,11 @@ namespace bw {
 
 class Trace;
 
-// What plays the sound: the mixer in the window, nothing headless.
+// What plays the sound: the mixer in the window, nothing headless. It decodes a sound when it
+// first plays it.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // Returns the sound's length in ms; throws AssetError when the file is missing or unreadable.
-    virtual int load(const std::string& path) = 0;
     virtual void play(int channel, const std::string& path, int loops) = 0;
     virtual void pause(int channel) = 0;
     virtual void resume(int channel) = 0;
@@ -29,16 +28,18 @@ struct Sound {
     explicit operator bool() const { return !file.empty(); }
 };
 
-// The length of a sound file in ms, decoded once by the mixer (opened on the dummy driver when
-// nothing else has opened it). Throws AssetError when the file cannot be decoded.
-int soundLengthMs(const std::string& path);
+// The length of a sound file in ms, from its headers. Throws AssetError naming the file and the
+// reason when it is missing, unreadable or not a sound.
+int soundFileLengthMs(const std::string& path);
 
 class Audio {
 public:
     static constexpr int kChannels = 16;  // channels 1..16
 
     Audio(const Clock& clock, Trace& trace);
-    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    // A backend that comes late (the window's sound device opens on its own thread) starts the
+    // loops already playing; one-shots sounding meanwhile stay silent.
+    void setBackend(AudioBackend* backend);
     void setAssetDir(std::string dir) { assetDir_ = std::move(dir); }
 
     Sound load(const std::string& file);
@@ -55,7 +56,9 @@ private:
     struct Channel {
         bool held = false;  // looping, or a one-shot still sounding
         bool loops = false;
+        bool paused = false;
         Thirds endsAt = 0;
+        std::string file;
     };
     std::string path(const std::string& file) const { return assetDir_.empty() ? file : assetDir_ + "/" + file; }
 

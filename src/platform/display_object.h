@@ -58,6 +58,7 @@ struct DisplayObject {
     Thirds pausedElapsed = 0;   // elapsed time kept while not playing
 
     b2Body* body = nullptr;
+    std::uint64_t bodyWrittenInStep = 0;  // the physics step before which the game last moved the body
     // Shared, so that a call keeps its listener alive when the handler removes its own object.
     std::shared_ptr<const TouchListener> onTouch;
     std::shared_ptr<const CollisionListener> onCollision;

@@ -6,8 +6,6 @@
 namespace bw {
 namespace {
 
-Engine* current = nullptr;
-
 const char* kindName(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::image: return "image";
@@ -19,8 +17,10 @@ const char* kindName(ObjectKind kind) {
 
 }  // namespace
 
+Engine* Engine::current_ = nullptr;
+
 Engine::Engine(const RunConfig& config) {
-    current = this;
+    current_ = this;
     random.reseed(config.seed);
     const std::string dir = config.assetDir.empty() ? defaultAssetDir() : config.assetDir;
     assets.setDir(dir);
@@ -30,7 +30,7 @@ Engine::Engine(const RunConfig& config) {
 }
 
 Engine::~Engine() {
-    if (current == this) current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void Engine::runFrame() {
@@ -67,10 +67,8 @@ std::string Engine::dump() const {
 }
 
 Engine& engine() {
-    if (!current) throw std::logic_error("no engine is running");
-    return *current;
+    if (!Engine::current()) throw std::logic_error("no engine is running");
+    return *Engine::current();
 }
-
-bool hasEngine() { return current != nullptr; }
 
 }  // namespace bw

@@ -43,6 +43,9 @@ public:
     // contacts. Drawing is the backend's, after this returns.
     void runFrame();
 
+    // The engine of the current run, or nullptr; inline, as every handle access asks.
+    static Engine* current() { return current_; }
+
     void setStateReporter(StateReporter reporter) { reporter_ = std::move(reporter); }
     StateFields state() const;
     // The dump of design: one "obj" line per object in drawing order, then one "state" line.
@@ -65,12 +68,13 @@ public:
     Device device;
 
 private:
+    static Engine* current_;
     StateReporter reporter_;
 };
 
 // The engine of the current run. Throws std::logic_error when there is none.
 Engine& engine();
-bool hasEngine();
+inline bool hasEngine() { return Engine::current() != nullptr; }
 
 // Short accessors for scene code.
 inline Stage& stage() { return engine().stage; }

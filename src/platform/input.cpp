@@ -20,22 +20,23 @@ void Input::addScreenTouchListener(TouchListener fn) { screenTouch_.push_back(st
 void Input::addFrameListener(FrameListener fn) { frame_.push_back(std::move(fn)); }
 
 void Input::deliverTouches(Stage& stage) {
-    std::vector<TouchEvent> events;
-    events.swap(queued_);
-    for (const TouchEvent& event : events) deliverTouch(stage, event);
+    // Touches queued by a handler wait for the next frame.
+    delivering_.clear();
+    delivering_.swap(queued_);
+    for (const TouchEvent& event : delivering_) deliverTouch(stage, event);
 }
 
 void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
     // The receivers are fixed now; whatever a handler adds waits for the next event.
-    std::vector<Obj> objects;
+    receivers_.clear();
     const std::vector<std::uint32_t>& order = stage.order();
     for (auto id = order.rbegin(); id != order.rend(); ++id) {
         const DisplayObject& o = stage.at(*id);
-        if (o.visible && o.onTouch && covers(o, event.x, event.y)) objects.push_back(stage.handleOf(*id));
+        if (o.visible && o.onTouch && covers(o, event.x, event.y)) receivers_.push_back(stage.handleOf(*id));
     }
     const std::size_t screenListeners = screenTouch_.size();
 
-    for (const Obj& handle : objects) {
+    for (const Obj& handle : receivers_) {
         DisplayObject* o = handle.get();
         if (!o || !o->visible || !o->onTouch) continue;  // removed or hidden by an earlier receiver
         const auto listener = o->onTouch;                 // it may remove its own object

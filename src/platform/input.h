@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display_object.h"
+#include "platform/obj.h"
 
 namespace bw {
 
@@ -23,13 +24,18 @@ public:
     // the event's point, topmost first, then to the screen-wide listeners in registration
     // order. Receivers are fixed when an event's delivery starts.
     void deliverTouches(Stage& stage);
-    void deliverTouch(Stage& stage, const TouchEvent& event);
     void runFrameListeners();
 
     void clear();
 
 private:
+    void deliverTouch(Stage& stage, const TouchEvent& event);
+
     std::vector<TouchEvent> queued_;
+    // Kept with their capacity, so that touches seldom allocate: the events being delivered, and
+    // the receivers of the current one.
+    std::vector<TouchEvent> delivering_;
+    std::vector<Obj> receivers_;
     // Deques keep a running listener in place while a handler adds another.
     std::deque<TouchListener> screenTouch_;
     std::deque<FrameListener> frame_;

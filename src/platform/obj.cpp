@@ -9,15 +9,18 @@ namespace {
 
 const std::string kNoName;
 
-void moveBodyToObject(const DisplayObject& o) {
-    if (o.body) engine().physics.moveBody(o.body, o.x, o.y, o.rotation);
+void moveBodyToObject(DisplayObject& o) {
+    if (o.body) engine().physics.moveBody(o);
 }
 
 Thirds now() { return engine().clock.now(); }
 
 }  // namespace
 
-DisplayObject* Obj::get() const { return hasEngine() ? engine().stage.get(id_, gen_) : nullptr; }
+DisplayObject* Obj::get() const {
+    Engine* run = Engine::current();
+    return run ? run->stage.get(id_, gen_) : nullptr;
+}
 
 bool Obj::exists() const { return get() != nullptr; }
 
@@ -120,7 +123,7 @@ std::string Obj::text() const {
 
 void Obj::setText(const std::string& text) {
     DisplayObject* o = get();
-    if (!o || o->kind != ObjectKind::text) return;
+    if (!o || o->kind != ObjectKind::text || o->source == text) return;
     int w = 0, h = 0;
     engine().assets.textSize(text, o->fontSize, w, h);
     o->source = text;

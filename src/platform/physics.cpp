@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
 
 #include "platform/stage.h"
@@ -10,13 +11,11 @@
 namespace bw {
 namespace {
 
-constexpr float kStep = 1.0f / kFramesPerSecond;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 constexpr double kMinHalfSize = 0.5;  // points; Box2D needs a box with an area
 
 float metres(double points) { return static_cast<float>(points / kPointsPerMetre); }
 float radians(double degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 // The fixture names its object by id and generation, so a reused slot is never mistaken for it.
 std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) {
@@ -90,25 +89,41 @@ void Physics::destroyBody(b2Body* body) {
     destroying_ = false;
 }
 
-void Physics::moveBody(b2Body* body, double x, double y, double rotationDegrees) {
-    body->SetTransform(b2Vec2(metres(x), metres(y)), radians(rotationDegrees));
+void Physics::moveBody(DisplayObject& object) {
+    b2Body* body = object.body;
+    const b2Vec2 position(metres(object.x), metres(object.y));
+    const float angle = radians(object.rotation);
+    // Box2D is told only what it does not know yet: a body already at that very place, written
+    // since the last step (or static, which the step never moves), would come out of it unchanged.
+    // Merging a frame's distinct moves into one would not: the broad phase keeps their history,
+    // which orders new contacts, and so the solver's results.
+    const bool alreadyThere = sameBits(body->GetPosition().x, position.x) &&
+                              sameBits(body->GetPosition().y, position.y) && sameBits(body->GetAngle(), angle);
+    if (alreadyThere && (object.bodyWrittenInStep == steps_ || body->GetType() == b2_staticBody)) return;
+    body->SetTransform(position, angle);
     body->SetAwake(true);
+    object.bodyWrittenInStep = steps_;
+    ++bodyWrites_;
 }
 
 void Physics::step(Stage& stage) {
     pending_.clear();
-    world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+    ++steps_;
 
+    // An object takes from its body only the coordinates the step changed: the rest keep the
+    // values the game set, not their nearest float (x 155 stays 155, not 154.999995). Before the
+    // step each body stood at its object's place in floats, so "unchanged" is exact.
     for (std::uint32_t id : stage.order()) {
         DisplayObject& object = stage.at(id);
-        // Static bodies only move when their object does; copying back would add float noise.
         if (!object.body || object.body->GetType() == b2_staticBody) continue;
         if (object.body->GetUserData().pointer == kNoSidewaysSpeed)
             object.body->SetLinearVelocity(b2Vec2(0, object.body->GetLinearVelocity().y));
         const b2Vec2 position = object.body->GetPosition();
-        object.x = position.x * kPointsPerMetre;
-        object.y = position.y * kPointsPerMetre;
-        object.rotation = object.body->GetAngle() * 180.0 / std::numbers::pi;
+        if (!sameBits(position.x, metres(object.x))) object.x = position.x * kPointsPerMetre;
+        if (!sameBits(position.y, metres(object.y))) object.y = position.y * kPointsPerMetre;
+        const float angle = object.body->GetAngle();
+        if (!sameBits(angle, radians(object.rotation))) object.rotation = angle * 180.0 / std::numbers::pi;
     }
 
     // Handlers may remove objects (and so end more contacts): work on this step's list only.

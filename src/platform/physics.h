@@ -13,6 +13,10 @@ class b2World;
 namespace bw {
 
 constexpr double kPointsPerMetre = 30.0;
+// One step a frame, with Box2D's usual solver iterations.
+constexpr float kStepSeconds = 1.0f / kFramesPerSecond;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
 
 struct CollisionEvent {
     Phase phase = Phase::began;
@@ -34,7 +38,10 @@ public:
     b2Body* createBody(std::uint32_t objectId, std::uint32_t generation, const DisplayObject& object,
                        const BodyOptions& options);
     void destroyBody(b2Body* body);
-    void moveBody(b2Body* body, double x, double y, double rotationDegrees);
+    // Moves the object's body to the object's place, keeping its velocity.
+    void moveBody(DisplayObject& object);
+    // How many times a body was moved in Box2D so far: each move costs the broad phase.
+    std::uint64_t bodyWrites() const { return bodyWrites_; }
 
     // Steps 1/30 s, copies body positions onto their objects, then delivers the contacts.
     void step(Stage& stage);
@@ -55,6 +62,8 @@ private:
     std::vector<PendingContact> delivering_;
     bool started_ = false;
     bool destroying_ = false;  // contacts ended by DestroyBody are not events
+    std::uint64_t steps_ = 1;  // counts steps, so that a body knows whether it was moved since the last one
+    std::uint64_t bodyWrites_ = 0;
 };
 
 }  // namespace bw

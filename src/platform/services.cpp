@@ -43,10 +43,10 @@ void Social::request(const std::string& path, const std::string& method,
 
 void Social::deliverReplies() {
     // Replies wait until a login has given a listener. Those queued by a listener go out next time.
-    if (!listener_) return;
-    std::deque<SocialEvent> due;
-    due.swap(replies_);
-    for (const SocialEvent& event : due) {
+    if (!listener_ || replies_.empty()) return;
+    delivering_.clear();
+    delivering_.swap(replies_);
+    for (const SocialEvent& event : delivering_) {
         Listener listener = listener_;
         listener(event);
     }

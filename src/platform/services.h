@@ -1,7 +1,6 @@
 #pragma once
 // Our own small clients for the services a phone would give: they record every call in the
 // trace and the log. The social client answers between frames; offline, with the error flag set.
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -69,7 +68,8 @@ private:
     Trace& trace_;
     Log& log_;
     Listener listener_;
-    std::deque<SocialEvent> replies_;
+    std::vector<SocialEvent> replies_;
+    std::vector<SocialEvent> delivering_;  // kept, with its capacity, so a quiet frame allocates nothing
 };
 
 class Device {

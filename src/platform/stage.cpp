@@ -1,7 +1,5 @@
 #include "platform/stage.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "platform/assets.h"
@@ -25,15 +23,15 @@ Stage::Stage(Assets& assets, Physics& physics, const Clock& clock)
 Stage::~Stage() = default;
 
 Obj Stage::newImage(const std::string& name, const std::string& file, double x, double y) {
-    SDL_Surface* surface = assets_.image(file, name);
+    const ImageSize size = assets_.imageSize(file, name);
     auto object = std::make_unique<DisplayObject>();
     object->kind = ObjectKind::image;
     object->name = name;
     object->source = file;
     object->x = x;
     object->y = y;
-    object->width = surface->w;
-    object->height = surface->h;
+    object->width = size.width;
+    object->height = size.height;
     return add(std::move(object));
 }
 
@@ -62,6 +60,7 @@ Obj Stage::newSprite(const std::string& name, std::shared_ptr<const Sheet> sheet
     object->x = x;
     object->y = y;
     if (sheet) {
+        assets_.imageSize(sheet->file, name);  // a missing or damaged sheet is found now, not when drawn
         object->width = sheet->layout.frameWidth;
         object->height = sheet->layout.frameHeight;
     }
@@ -82,11 +81,6 @@ Obj Stage::add(std::unique_ptr<DisplayObject> object) {
     slots_[id].object = std::move(object);
     order_.push_back(id);
     return Obj(id, slots_[id].gen);
-}
-
-DisplayObject* Stage::get(std::uint32_t id, std::uint32_t gen) {
-    if (id >= slots_.size() || slots_[id].gen != gen) return nullptr;
-    return slots_[id].object.get();
 }
 
 Obj Stage::handleOf(std::uint32_t id) const {

@@ -18,14 +18,18 @@ public:
     Stage(Assets& assets, Physics& physics, const Clock& clock);
     ~Stage();
 
-    // Image from a file; its size is the PNG's. Throws AssetError when the file is missing.
+    // Image from a file; its size is the PNG's. Throws AssetError when the file is missing,
+    // unreadable or damaged; a sprite does the same for its sheet.
     Obj newImage(const std::string& name, const std::string& file, double x, double y);
     Obj newText(const std::string& name, const std::string& text, double x, double y, int fontSize,
                 Color fill = {});
     Obj newSprite(const std::string& name, std::shared_ptr<const Sheet> sheet,
                   std::shared_ptr<const SequenceList> sequences, double x, double y);
 
-    DisplayObject* get(std::uint32_t id, std::uint32_t gen);
+    DisplayObject* get(std::uint32_t id, std::uint32_t gen) {
+        if (id >= slots_.size() || slots_[id].gen != gen) return nullptr;
+        return slots_[id].object.get();
+    }
     Obj handleOf(std::uint32_t id) const;  // handle of a live object by id
     void remove(Obj& handle);
 

@@ -23,6 +23,7 @@ public:
     void fireDue();
 
     std::size_t pending() const { return timers_.size(); }
+    std::uint64_t made() const { return nextSeq_; }  // timers made so far
 
 private:
     struct Timer {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "probe_scene.h"
 
@@ -12,9 +13,9 @@ namespace {
 // Runs the real program and keeps its exit status and what it printed.
 class CommandLine : public ScratchTest {
 protected:
-    // `output` is where standard output goes; "" keeps it for `out`.
-    int program(const std::string& args, const std::string& output = "") {
-        const std::string command = std::string(BRIMWOOD_PROGRAM) + " " + args + " >" +
+    // `output` is where standard output goes; "" keeps it for `out`. `environment` goes before the command.
+    int program(const std::string& args, const std::string& output = "", const std::string& environment = "") {
+        const std::string command = environment + " " + BRIMWOOD_PROGRAM + " " + args + " >" +
                                     (output.empty() ? file("out.txt") : output) + " 2>" + file("err.txt");
         int status = std::system(command.c_str());
         out = read("out.txt");
@@ -87,6 +88,51 @@ TEST_F(CommandLine, MissingArtIsNamedAndExitsWith3) {
               std::string::npos)
         << out;
     EXPECT_NE(err.find(".png"), std::string::npos) << err;
+}
+
+TEST_F(CommandLine, WithoutASoundDeviceTheWindowSaysSoOnceAndPlaysSilent) {
+    EXPECT_EQ(program("--frames 20", "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdevice"), 0) << err;
+    const std::string line = "brimwood: no sound device (";
+    EXPECT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_EQ(err.find(line), err.rfind(line)) << err;
+}
+
+// Each image and sound a scene names is checked when it loads, drawn or not: a sheet as much as
+// an image, a cut or damaged file as much as a missing one.
+TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
+    struct Case {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* message;
+    };
+    namespace fs = std::filesystem;
+    const auto cut = [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); };
+    const auto damage = [](const fs::path& p) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(fs::file_size(p) - 30));
+        f.put('\x7f');
+    };
+    const auto replaceWithFolder = [](const fs::path& p) {
+        fs::remove(p);
+        fs::create_directory(p);
+    };
+    const auto replaceWithText = [](const fs::path& p) { std::ofstream(p) << "la la la\n"; };
+    const Case cases[] = {
+        {"fullsprs.png", [](const fs::path& p) { fs::remove(p); }, "\"fullsprs.png\" for hero: No such file or directory"},
+        {"platform1.png", cut, "\"platform1.png\" for platform1: cut short"},
+        {"monster.png", damage, "\"monster.png\" for monster1: damaged (bad checksum of its IDAT chunk)"},
+        {"gamesound.mp3", [](const fs::path& p) { fs::remove(p); }, "gamesound.mp3\": No such file or directory"},
+        {"socf.mp3", replaceWithFolder, "socf.mp3\": Is a directory"},
+        {"menusound.mp3", replaceWithText, "menusound.mp3\": not an MP3 or WAV sound"},
+    };
+    for (const Case& c : cases) {
+        const fs::path assets = dir / "assets";
+        fs::remove_all(assets);
+        fs::copy(BRIMWOOD_TEST_ASSETS, assets, fs::copy_options::recursive);
+        c.spoil(assets / c.file);
+        EXPECT_EQ(program("--headless --frames 5 --assets " + assets.string()), 3) << c.file;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.file << ": " << err;
+    }
 }
 
 }  // namespace

@@ -1,22 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
 #include "engine_fixture.h"
 
 namespace bw {
 namespace {
 
+// A mono WAV file of 8-bit samples, `rate` a second, in the test folder.
+void writeWav(const std::string& file, int rate, int samples) {
+    std::ofstream wav(test::testAssetDir() + "/" + file, std::ios::binary);
+    auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.put(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    wav << "RIFF";
+    put(36 + samples, 4);
+    wav << "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
+    wav << "data";
+    put(samples, 4);
+    for (int i = 0; i < samples; ++i) put(128, 1);
+}
+
 class FakeMixer : public AudioBackend {
 public:
-    std::map<std::string, int> lengths;
     std::vector<std::string> calls;
-    int load(const std::string& path) override {
-        const std::string file = path.substr(path.rfind('/') + 1);
-        if (!lengths.count(file)) throw AssetError("cannot load sound \"" + file + "\"");
-        return lengths[file];
-    }
     void play(int channel, const std::string&, int loops) override {
         calls.push_back("play " + std::to_string(channel) + " " + std::to_string(loops));
     }
@@ -29,10 +37,11 @@ using test::EngineTest;
 
 TEST_F(EngineTest, OneShotsHoldTheLowestFreeChannelUntilTheyEnd) {
     FakeMixer mixer;
-    mixer.lengths = {{"gamesound.mp3", 60000}, {"socf.mp3", 100}};
+    writeWav("music.wav", 1000, 60000);
+    writeWav("pop.wav", 1000, 100);
     run->audio.setBackend(&mixer);
-    const Sound music = run->audio.load("gamesound.mp3");
-    const Sound pop = run->audio.load("socf.mp3");
+    const Sound music = run->audio.load("music.wav");
+    const Sound pop = run->audio.load("pop.wav");
     EXPECT_EQ(run->audio.play(music, -1), 1);
     EXPECT_EQ(run->audio.play(pop, 0), 2);
     frames(2);  // 66 ms: the first pop still sounds
@@ -44,18 +53,18 @@ TEST_F(EngineTest, OneShotsHoldTheLowestFreeChannelUntilTheyEnd) {
     run->audio.pause(1);
     run->audio.resume(1);
     EXPECT_EQ(run->trace.lines(), (std::vector<std::string>{
-        "0 audio.load gamesound.mp3", "0 audio.load socf.mp3", "0 audio.play gamesound.mp3 1 -1",
-        "0 audio.play socf.mp3 2 0", "2 audio.play socf.mp3 3 0", "3 audio.play socf.mp3 2 0",
-        "103 audio.play socf.mp3 2 0", "103 audio.pause 1", "103 audio.resume 1"}));
+        "0 audio.load music.wav", "0 audio.load pop.wav", "0 audio.play music.wav 1 -1",
+        "0 audio.play pop.wav 2 0", "2 audio.play pop.wav 3 0", "3 audio.play pop.wav 2 0",
+        "103 audio.play pop.wav 2 0", "103 audio.pause 1", "103 audio.resume 1"}));
     EXPECT_EQ(mixer.calls.front(), "play 1 -1");
     EXPECT_EQ(mixer.calls.back(), "resume 1");
 }
 
 TEST_F(EngineTest, EveryChannelBusyPlaysNothing) {
     FakeMixer mixer;
-    mixer.lengths = {{"loop.mp3", 1000}};
+    writeWav("loop.wav", 1000, 1000);
     run->audio.setBackend(&mixer);
-    const Sound loop = run->audio.load("loop.mp3");
+    const Sound loop = run->audio.load("loop.wav");
     for (int channel = 1; channel <= Audio::kChannels; ++channel) EXPECT_EQ(run->audio.play(loop, -1), channel);
     EXPECT_EQ(run->audio.play(loop, -1), 0);
     run->audio.stop(5);  // a stopped channel is free again
@@ -63,24 +72,28 @@ TEST_F(EngineTest, EveryChannelBusyPlaysNothing) {
     EXPECT_EQ(mixer.calls[mixer.calls.size() - 2], "stop 5");
 }
 
-// Without a backend the mixer decodes the file only to learn its length.
-TEST_F(EngineTest, WithoutBackendTheLengthComesFromTheFile) {
-    const int rate = 8000, samples = rate / 2;
-    std::ofstream wav(test::testAssetDir() + "/half.wav", std::ios::binary);
-    auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.put(static_cast<char>((value >> (8 * i)) & 0xff));
-    };
-    wav << "RIFF";
-    put(36 + samples * 2, 4);
-    wav << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-    wav << "data";
-    put(samples * 2, 4);
-    for (int i = 0; i < samples; ++i) put(0, 2);
-    wav.close();
+TEST_F(EngineTest, ABackendThatComesLateStartsTheLoopsAlreadyPlaying) {
+    writeWav("loop.wav", 1000, 1000);
+    writeWav("pop.wav", 1000, 100);
+    const Sound loop = run->audio.load("loop.wav");
+    run->audio.play(loop, -1);
+    run->audio.play(run->audio.load("pop.wav"), 0);
+    run->audio.pause(run->audio.play(loop, -1));
+    FakeMixer mixer;
+    run->audio.setBackend(&mixer);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play 1 -1", "play 3 -1", "pause 3"}));
+}
 
-    EXPECT_NEAR(run->audio.load("half.wav").lengthMs, 500, 2);
-    EXPECT_THROW(run->audio.load("missing.mp3"), AssetError);
+// The length comes from the file's headers; a file that is not there says so.
+TEST_F(EngineTest, TheLengthComesFromTheFile) {
+    writeWav("half.wav", 8000, 4000);
+    EXPECT_EQ(run->audio.load("half.wav").lengthMs, 500);
+    try {
+        run->audio.load("missing.mp3");
+        ADD_FAILURE() << "a missing sound loaded";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.mp3\": No such file or directory"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
+
 #include "engine_fixture.h"
 
 namespace bw {
@@ -122,6 +124,58 @@ TEST_F(PhysicsTest, APinnedBodyDoesNotTunnelThroughAStaticFloor) {
             EXPECT_GT(faller.y(), 310) << "the scenario must be one that tunnels without continuous collision";
         faller.remove();
     }
+}
+
+TEST_F(PhysicsTest, BodiesAreMovedInBox2DOnlyWhenThatChangesSomething) {
+    Obj crate = fallingBox("crate", 100, 100);
+    frames(1);
+    struct Case {
+        const char* moves;
+        std::function<void()> run;
+        std::uint64_t writes;
+    };
+    const Case cases[] = {
+        {"a static body set where it is", [&] { floor.setX(100); floor.setY(300); floor.setRotation(0); }, 0},
+        {"a static body moved, then set there twice more", [&] { floor.setX(90); floor.setX(90); floor.moveBy(0, 0); }, 1},
+        // The step moved it: even its own place is news to the broad phase.
+        {"a falling body pinned where it is", [&] { crate.setX(crate.x()); }, 1},
+        {"a falling body pinned three times", [&] { crate.setX(100); crate.setX(100); crate.rotate(0); }, 1},
+        {"a body moved, then turned", [&] { crate.moveBy(1, 0); crate.rotate(5); }, 2},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = run->physics.bodyWrites();
+        c.run();
+        EXPECT_EQ(run->physics.bodyWrites() - before, c.writes) << c.moves;
+        frames(1);
+    }
+}
+
+// A coordinate the game set reads back as set, unless the step moved it: a body falling
+// straight down keeps its x and its angle, and takes its y from Box2D.
+TEST_F(PhysicsTest, SetCoordinatesReadBackExactlyWhileTheStepLeavesThem) {
+    struct Case {
+        double x, y, rotation;
+    };
+    const Case cases[] = {{155, 100, 0}, {220.00001, 50, 12.5}, {116, 0, -33.3}, {0.1, 200.7, 90}, {-37.3, 10, 359.9}};
+    for (const Case& c : cases) {
+        Obj faller = fallingBox("faller", 0, 0);
+        faller.setX(c.x);
+        faller.setY(c.y);
+        faller.setRotation(c.rotation);
+        frames(2);
+        EXPECT_EQ(faller.x(), c.x);
+        EXPECT_EQ(faller.rotation(), c.rotation);
+        EXPECT_GT(faller.y(), c.y);  // falling
+        faller.setY(c.y);
+        EXPECT_EQ(faller.y(), c.y);
+        faller.remove();
+    }
+
+    Obj slider = fallingBox("slider", 155, 100);
+    slider.setVelocity(30, 0);
+    frames(1);
+    EXPECT_NEAR(slider.x(), 156, 1e-4);  // moved by the step: Box2D's value
+    EXPECT_NE(slider.x(), 156);
 }
 
 TEST_F(PhysicsTest, PositionRotationAndVelocityFollowTheObject) {

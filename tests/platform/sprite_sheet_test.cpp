@@ -57,7 +57,7 @@ TEST(SpriteSheet, SequenceTimeIsSharedEvenlyAmongItsEntries) {
 
 class SpriteTest : public test::EngineTest {
 protected:
-    std::shared_ptr<const Sheet> sheet = std::make_shared<const Sheet>(Sheet{"fullsprs.png", heroine});
+    std::shared_ptr<const Sheet> sheet = std::make_shared<const Sheet>(Sheet{"box40x20.png", heroine});
     std::shared_ptr<const SequenceList> list = std::make_shared<const SequenceList>(SequenceList{
         {"right", {17, 18, 19, 20, 21}, 600, 0},
         {"jump", {11, 12, 13, 14, 15, 16}, 700, 1},

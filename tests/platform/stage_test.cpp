@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_fixture.h"
 
 namespace bw {
@@ -64,12 +66,19 @@ TEST_F(EngineTest, ObjectsTakeTheirSizeFromTheirSource) {
     EXPECT_EQ(text.get()->fill.r, 1);  // white unless told otherwise
     EXPECT_EQ(text.get()->fill.b, 1);
 
-    try {
-        run->stage.newImage("ghost", "nothing.png", 0, 0);
-        FAIL() << "a missing image must throw";
-    } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot load image \"nothing.png\" for ghost: "), std::string::npos)
-            << e.what();
+    // A missing image or sheet is found when the object is made, not when it is drawn.
+    const auto sheet = std::make_shared<const Sheet>(Sheet{"nosheet.png", {10, 10, 1, 10, 10}});
+    const std::pair<std::function<void()>, std::string> missing[] = {
+        {[&] { run->stage.newImage("ghost", "nothing.png", 0, 0); }, "cannot load image \"nothing.png\" for ghost: "},
+        {[&] { run->stage.newSprite("imp", sheet, nullptr, 0, 0); }, "cannot load image \"nosheet.png\" for imp: "},
+    };
+    for (const auto& [make, message] : missing) {
+        try {
+            make();
+            ADD_FAILURE() << "made without its file: " << message;
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(message + "No such file or directory"), std::string::npos) << e.what();
+        }
     }
     EXPECT_EQ(run->stage.size(), 2u);
 }
@@ -92,7 +101,7 @@ TEST_F(EngineTest, RelativeScalingMultipliesAndNeverMirrors) {
 TEST_F(EngineTest, DumpListsObjectsInDrawingOrderThenTheState) {
     Obj sky = box("sky", 240, 160);
     run->stage.newText("scoret", "Score: 5", 272.6, -0.0001, 20);
-    auto sheet = std::make_shared<const Sheet>(Sheet{"monster.png", {34.4, 32, 30, 174, 192}});
+    auto sheet = std::make_shared<const Sheet>(Sheet{"box40x20.png", {34.4, 32, 30, 174, 192}});
     auto list = std::make_shared<const SequenceList>(SequenceList{{"att", frameRange(1, 30), 700, 0}});
     Obj monster = run->stage.newSprite("monster", sheet, list, 10.12345, 20);
     monster.rotate(-45.5);
@@ -106,7 +115,7 @@ TEST_F(EngineTest, DumpListsObjectsInDrawingOrderThenTheState) {
     EXPECT_EQ(run->dump(),
               "2 obj sky image box40x20.png 240 160 0 1 1 0\n"
               "2 obj scoret text \"Score: 5\" 272.6 0 0 1 1 1\n"
-              "2 obj monster sprite monster.png 10.123 20 -45.5 0.5 2 1\n"
+              "2 obj monster sprite box40x20.png 10.123 20 -45.5 0.5 2 1\n"
               "2 state wincon=3 mava=-0.01\n");
 }
 

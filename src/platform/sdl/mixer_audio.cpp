@@ -42,16 +42,6 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     return chunk;
 }
 
-int MixerAudio::load(const std::string& path) {
-    Mix_Chunk* sound = chunk(path);
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    long long bytesPerSecond = static_cast<long long>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    if (bytesPerSecond == 0) return 0;
-    return static_cast<int>(static_cast<long long>(sound->alen) * 1000 / bytesPerSecond);
-}
-
 void MixerAudio::play(int channel, const std::string& path, int loops) {
     Mix_PlayChannel(mixerChannel(channel), chunk(path), loops);
 }

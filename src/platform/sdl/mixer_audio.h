@@ -17,7 +17,6 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    int load(const std::string& path) override;
     void play(int channel, const std::string& path, int loops) override;
     void pause(int channel) override;
     void resume(int channel) override;

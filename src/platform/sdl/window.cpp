@@ -11,6 +11,7 @@
 #include "platform/sdl/stage_renderer.h"
 
 namespace bw {
+
 Window::Window(Engine& engine) : engine_(engine) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -25,20 +26,23 @@ Window::Window(Engine& engine) : engine_(engine) {
         throw std::runtime_error("cannot open a window: " + reason);
     }
     SDL_RenderSetLogicalSize(renderer_, kFieldWidth, kFieldHeight);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        field_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFieldWidth,
+                                   kFieldHeight);
     stageRenderer_ = std::make_unique<StageRenderer>(renderer_, engine_.assets);
 
-    try {
-        mixer_ = std::make_unique<MixerAudio>();
-        engine_.audio.setBackend(mixer_.get());
-    } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "brimwood: no sound: %s\n", e.what());
-    }
+    // With no sound card, finding that out takes longer than starting the game.
+    opening_ = SDL_CreateThread(openSoundDevice, "sound device", this);
+    if (!opening_) openSoundDevice(this);
 }
 
 Window::~Window() {
+    if (opening_) SDL_WaitThread(opening_, nullptr);
     engine_.audio.setBackend(nullptr);
     mixer_.reset();
     stageRenderer_.reset();
+    if (field_) SDL_DestroyTexture(field_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -55,14 +59,50 @@ bool Window::handleEvents() {
     return true;
 }
 
+void Window::drawFrame() {
+    if (field_) SDL_SetRenderTarget(renderer_, field_);
+    stageRenderer_->draw(engine_.stage);
+    if (field_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, field_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+int Window::openSoundDevice(void* window) {
+    Window& self = *static_cast<Window*>(window);
+    try {
+        self.opened_ = std::make_unique<MixerAudio>();
+    } catch (const std::runtime_error& e) {
+        self.noSoundReason_ = e.what();
+    }
+    self.openingDone_ = true;
+    return 0;
+}
+
+void Window::takeSoundDeviceWhenOpen() {
+    if (soundTaken_ || !openingDone_) return;
+    soundTaken_ = true;
+    if (opening_) SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+    if (opened_) {
+        mixer_ = std::move(opened_);
+        engine_.audio.setBackend(mixer_.get());
+    } else {
+        std::fprintf(stderr, "brimwood: no sound device (%s): the game plays silent\n", noSoundReason_.c_str());
+    }
+}
+
 void Window::run(std::int64_t maxFrames) {
     // Frame n is due n * 100/3 ms after the start, so rounding never adds up to drift.
     Uint64 start = SDL_GetTicks64();
     for (std::int64_t frame = 1; maxFrames == kNoFrameLimit || frame <= maxFrames; ++frame) {
         if (!handleEvents()) return;
+        takeSoundDeviceWhenOpen();
         engine_.runFrame();
-        stageRenderer_->draw(engine_.stage);
-        SDL_RenderPresent(renderer_);
+        drawFrame();
 
         Uint64 due = start + Uint64(frame) * 100 / 3;
         Uint64 now = SDL_GetTicks64();

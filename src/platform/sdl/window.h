@@ -1,13 +1,17 @@
 #pragma once
 // The game in a resizable window: the 480 x 320 field letterboxed, 30 frames a second, sound
 // through the mixer, mouse and fingers as touches.
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/pointer_touches.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Thread;
 
 namespace bw {
 
@@ -17,8 +21,8 @@ class StageRenderer;
 
 class Window {
 public:
-    // Opens the window and the sound device; throws std::runtime_error when there is no display.
-    // Without a sound device the game runs silent.
+    // Opens the window; throws std::runtime_error when there is no display. The sound device
+    // opens meanwhile on its own thread, as slow as it may be; without one the game runs silent.
     explicit Window(Engine& engine);
     ~Window();
     Window(const Window&) = delete;
@@ -30,11 +34,23 @@ public:
 
 private:
     bool handleEvents();  // false once the player asked to quit
+    void drawFrame();
+    static int openSoundDevice(void* window);  // runs on its own thread
+    void takeSoundDeviceWhenOpen();
 
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // With a software renderer the field is drawn at its own size and scaled once; a GPU scales
+    // every image for free, and sharper.
+    SDL_Texture* field_ = nullptr;
     std::unique_ptr<StageRenderer> stageRenderer_;
+    // An SDL thread, as SDL frees what it keeps for its threads only.
+    SDL_Thread* opening_ = nullptr;
+    std::atomic<bool> openingDone_{false};  // the two below are written before it is set
+    std::unique_ptr<MixerAudio> opened_;
+    std::string noSoundReason_;
+    bool soundTaken_ = false;
     std::unique_ptr<MixerAudio> mixer_;
     PointerTouches touches_;
 };

@@ -1,0 +1,150 @@
+#include "platform/media_headers.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace bw {
+namespace {
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// One MPEG audio frame header of layer III: how long the frame is and what it holds.
+struct Mp3Frame {
+    std::size_t bytes = 0;
+    int samples = 0;
+    int sampleRate = 0;
+};
+
+std::optional<Mp3Frame> mp3Frame(std::uint32_t header) {
+    static constexpr int kMpeg1Kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr int kMpeg2Kbps[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    static constexpr int kMpeg1Rates[4] = {44100, 48000, 32000, 0};
+    if ((header >> 21) != 0x7FF) return std::nullopt;  // no frame sync
+    const unsigned version = (header >> 19) & 3;        // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1
+    const unsigned layer = (header >> 17) & 3;          // 1: layer III
+    const unsigned bitrateIndex = (header >> 12) & 15;
+    const unsigned rateIndex = (header >> 10) & 3;
+    if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return std::nullopt;
+    const bool mpeg1 = version == 3;
+    const int kbps = mpeg1 ? kMpeg1Kbps[bitrateIndex] : kMpeg2Kbps[bitrateIndex];
+    Mp3Frame frame;
+    frame.sampleRate = kMpeg1Rates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    frame.samples = mpeg1 ? 1152 : 576;
+    frame.bytes = static_cast<std::size_t>(frame.samples / 8 * kbps * 1000 / frame.sampleRate + ((header >> 9) & 1));
+    return frame;
+}
+
+std::optional<int> mp3LengthMs(std::string_view bytes, std::string& problem) {
+    std::size_t at = 0;
+    // An ID3v2 tag first: its size is stored in 7-bit bytes, plus a footer when flagged.
+    if (bytes.size() >= 10 && bytes.substr(0, 3) == "ID3") {
+        std::size_t size = 0;
+        for (std::size_t i = 6; i < 10; ++i) size = (size << 7) | (static_cast<unsigned char>(bytes[i]) & 0x7F);
+        at = 10 + size + ((bytes[5] & 0x10) ? 10 : 0);
+    }
+    std::int64_t samples = 0;
+    int sampleRate = 0;
+    // Frames follow one another to the end; whatever follows the last (an ID3v1 tag) is not sound.
+    while (at + 4 <= bytes.size()) {
+        const std::optional<Mp3Frame> frame = mp3Frame(bigEndian(bytes, at));
+        if (!frame || at + frame->bytes > bytes.size()) break;
+        if (sampleRate == 0) sampleRate = frame->sampleRate;
+        samples += frame->samples;
+        at += frame->bytes;
+    }
+    if (sampleRate == 0) {
+        problem = "not an MP3 or WAV sound";
+        return std::nullopt;
+    }
+    return static_cast<int>(samples * 1000 / sampleRate);
+}
+
+std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
+    std::uint32_t bytesPerSecond = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::uint32_t size = littleEndian(bytes, at + 4, 4);
+        if (size > bytes.size() - at - 8) break;
+        if (id == "fmt " && size >= 16) bytesPerSecond = littleEndian(bytes, at + 16, 4);
+        if (id == "data" && bytesPerSecond > 0) return static_cast<int>(std::int64_t{size} * 1000 / bytesPerSecond);
+        at += 8 + size + (size & 1);
+    }
+    problem = "a WAV file without its format or its sound";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.substr(0, 8) != kSignature) {
+        problem = "not a PNG image";
+        return std::nullopt;
+    }
+    std::optional<ImageSize> size;
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < 12) break;
+        const std::uint32_t length = bigEndian(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - 12) break;
+        const std::uint32_t stored = bigEndian(bytes, at + 8 + length);
+        if (SDL_crc32(0, bytes.data() + at + 4, length + 4) != stored) {
+            problem = "damaged (bad checksum of its " + std::string(type) + " chunk)";
+            return std::nullopt;
+        }
+        if (!size) {
+            if (type != "IHDR" || length != 13 || bigEndian(bytes, at + 8) == 0 || bigEndian(bytes, at + 12) == 0 ||
+                bigEndian(bytes, at + 8) > 0x7FFFFFFF || bigEndian(bytes, at + 12) > 0x7FFFFFFF) {
+                problem = "damaged (no image header)";
+                return std::nullopt;
+            }
+            size = ImageSize{static_cast<int>(bigEndian(bytes, at + 8)), static_cast<int>(bigEndian(bytes, at + 12))};
+        }
+        if (type == "IEND") return size;
+        at += 12 + length;
+    }
+    problem = "cut short";
+    return std::nullopt;
+}
+
+std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem) {
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
+        return wavLengthMs(bytes, problem);
+    return mp3LengthMs(bytes, problem);
+}
+
+std::optional<std::string> readFile(const std::string& path, std::string& problem) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
+    const bool failed = std::ferror(in);
+    const int error = errno;
+    std::fclose(in);
+    if (failed) {
+        problem = std::strerror(error);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace bw

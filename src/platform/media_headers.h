@@ -1,0 +1,27 @@
+#pragma once
+// What a scene's load needs to know of an image or a sound, read from the file's headers without
+// decoding it: an image's size, a sound's playing time. Decoding waits until it is drawn or played.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bw {
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// A PNG's size from its header. Every chunk's length and checksum are checked as well, so a cut
+// or damaged file is found at load rather than when it is first drawn. Nothing, with the reason
+// in `problem`, when the bytes are not a whole PNG.
+std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
+
+// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples) or of
+// a WAV file. Nothing, with the reason in `problem`, when the bytes are neither.
+std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
+
+// The whole file, or nothing with the system's reason in `problem`.
+std::optional<std::string> readFile(const std::string& path, std::string& problem);
+
+}  // namespace bw
