@@ -1,10 +1,17 @@
 #pragma once
 // The settings by which versions of the game scene differ from the reference, grouped by
-// concern. Each default is the reference's, and each is read at the one place where versions
-// differ. One line a setting.
+// concern: services, screens, hearts, heroines, game, tutorial, contacts. Each default is the
+// reference's, and each is read at the one place where versions differ. One line a setting.
 #include <optional>
 
 namespace bw {
+
+// A place on the field.
+struct Place {
+    double x = 0, y = 0;
+};
+
+// ---- services ----
 
 // Which transitions show an interstitial advertisement.
 struct AdSites {
@@ -15,11 +22,7 @@ struct AdSites {
     static AdSites none() { return {false, false, false, false}; }
 };
 
-// What a left swipe does while the first throw slot is busy.
-enum class SecondThrow {
-    whenSlotFree,  // throws into the second slot only while it is empty
-    displace,      // always throws into the second slot, orphaning the apple it held
-};
+// ---- screens ----
 
 // What the player sees first, at load and after the main menu.
 enum class FirstScreen {
@@ -34,6 +37,16 @@ enum class PlatformParking {
     never,
 };
 
+// What the one-time game-over build puts up.
+enum class GameOverScreen {
+    full,            // background, shelf, mountains, falling letters, score, floor, both buttons
+    small,           // background, shelf, mountains, falling letters and a lollipop to play again
+    chocolateField,  // 169 chocolates and nothing to touch: the game over is final
+    stillPicture,    // a background and one mountain and nothing to touch: the game over is final
+};
+
+// ---- hearts ----
+
 // The heart row at the start of a game.
 enum class GameStartHearts {
     refill,           // the row removed, the missing hearts made and all five shown
@@ -41,20 +54,15 @@ enum class GameStartHearts {
     layOver,          // a new row laid over the row held, which stays as it is
 };
 
-// Where the game heroine waits while the tutorial runs.
-enum class HeroineWait {
-    heldAtTop,     // put at y 0 in every tutorial frame, her x untouched
-    droppedBelow,  // put at y 600 by startTutorial, then left to fall
-    leftAlone,     // nothing places her: she stands where the physics leaves her
+// ---- heroines ----
+
+// What a left swipe does while the first throw slot is busy.
+enum class SecondThrow {
+    whenSlotFree,  // throws into the second slot only while it is empty
+    displace,      // always throws into the second slot, orphaning the apple it held
 };
 
-// What the game start does to the tutorial's heroine, world and thrown apple.
-enum class TutorialAtPlay {
-    hide,             // hidden where they stand
-    remove,           // removed for good
-    removeButClouds,  // removed for good, but the ten clouds stay where they stand
-    hideButClouds,    // hidden where they stand, but the ten clouds stay shown
-};
+// ---- contacts ----
 
 // Which rules of the monsters', attacks' and falling apples' contacts act only in the game (wincon 3).
 enum class ContactStateTest {
@@ -64,18 +72,7 @@ enum class ContactStateTest {
     none,             // none: every rule acts on every screen
 };
 
-// What the one-time game-over build puts up.
-enum class GameOverScreen {
-    full,            // background, shelf, mountains, falling letters, score, floor, both buttons
-    small,           // background, shelf, mountains, falling letters and a lollipop to play again
-    chocolateField,  // 169 chocolates and nothing to touch: the game over is final
-    stillPicture,    // a background and one mountain and nothing to touch: the game over is final
-};
-
-// A place on the field.
-struct Place {
-    double x = 0, y = 0;
-};
+// ---- tutorial ----
 
 // When a part of tutorial entry or replay runs: always, once a game has been played (tvl > 0), never.
 enum class WhenToRun { always, afterAGame, never };
@@ -90,7 +87,7 @@ enum class FirstTextMaking {
 enum class JumpStepAtEntry {
     cleared,    // both 0: the jump is to be played
     done,       // 1 and 0: next button 1 shows in the first tutorial frame
-    untouched,
+    untouched,  // both as they are
 };
 
 // What startTutorial does once the story is removed, and how restartTutorialSteps ends.
@@ -117,81 +114,106 @@ enum class TutorialThrows {
 };
 
 // The end menu's story button.
-enum class StoryButton { blinking, still, none };
+enum class StoryButton {
+    blinking,  // plays its blink
+    still,     // shows its first frame
+    none,      // not made
+};
+
+// Where the game heroine waits while the tutorial runs.
+enum class HeroineWait {
+    heldAtTop,     // put at y 0 in every tutorial frame, her x untouched
+    droppedBelow,  // put at y 600 by startTutorial, then left to fall
+    leftAlone,     // nothing places her: she stands where the physics leaves her
+};
+
+// What the game start does to the tutorial's heroine, world and thrown apple.
+enum class TutorialAtPlay {
+    hide,             // hidden where they stand
+    remove,           // removed for good
+    removeButClouds,  // removed for good, but the ten clouds stay where they stand
+    hideButClouds,    // hidden where they stand, but the ten clouds stay shown
+};
 
 // How the tutorial runs, in a game scene and in the stand-alone tutorial scenes alike.
 struct TutorialRules {
-    double jumpRise = 45;                // the tutorial heroine's jump
-    double startY = 200;                 // where startTutorial puts the tutorial heroine
-    bool platformLifts = true;           // a game platform puts the tutorial heroine back at y 200
-    bool applesExpire = true;            // uncaught apples go 5000 ms after the drop and in the game frames
-    TutorialEntry entry;                 // startTutorial's block after the story, and restartTutorialSteps' end
-    std::optional<FirstTextMaking> frameMakesFirstText;  // the frame after a replay makes the first text at y 30
-    bool storyClearsSteps = true;        // showStory, remaking contre, zeroes the six step flags
-    TutorialAtPlay atPlay = TutorialAtPlay::hide;  // what startGame does to the tutorial world
-    bool applesGoAtPlay = false;         // startGame removes the dropped apples still held
-    bool dropRemovesOldApples = false;   // a drop first removes the apples its handles still hold
-    bool mainMenuResets = true;          // goToMainMenu sets the tutorial's state back to its load values
-    std::optional<double> tutorialState = 2;  // the wincon in which the tutorial acts; none: no screen state
+    // heroines
+    double jumpRise = 45;                                     // the tutorial heroine's jump
+    double startY = 200;                                      // where startTutorial puts the tutorial heroine
+    bool platformLifts = true;                                // a game platform puts the tutorial heroine back at y 200
+    HeroineWait gameHeroineWaits = HeroineWait::heldAtTop;    // where the game heroine is during the tutorial
+    // entry, replay and the screen state
+    std::optional<double> tutorialState = 2;                  // the wincon the tutorial acts in; none: no screen state
+    TutorialEntry entry;                                      // startTutorial's block after the story, replay's end
+    std::optional<FirstTextMaking> frameMakesFirstText;       // the frame after a replay makes the first text at y 30
+    bool storyClearsSteps = true;                             // showStory, remaking contre, zeroes the six step flags
+    bool mainMenuResets = true;                               // goToMainMenu sets the tutorial back to its load values
+    // steps
     NextButtons nextButtons = NextButtons::afterOpenedSteps;  // what next buttons 2 and 3 wait for
-    bool boostNeedsJump = true;          // a boost completes the speed step only once the jump is made
-    TutorialThrows throws = TutorialThrows::oneInFlight;  // where a throw goes, and when it counts
-    bool stepsAgainKeepsApples = false;  // restartTutorialSteps leaves attvaz as it is
-    Place nextButton3At{430, 100};       // next button 3, nextd2z
-    Place playButtonAt{250, 58};         // the end menu's play button, pgimz
-    Place stepsAgainButtonAt{250, 150};  // the end menu's see-steps-again button, ssaimz
-    StoryButton storyButton = StoryButton::blinking;  // the end menu's story button, stoag
-    HeroineWait gameHeroineWaits = HeroineWait::heldAtTop;  // where the game heroine is during the tutorial
+    bool boostNeedsJump = true;                               // a boost completes the speed step only after the jump
+    TutorialThrows throws = TutorialThrows::oneInFlight;      // where a throw goes, and when it counts
+    bool stepsAgainKeepsApples = false;                       // restartTutorialSteps leaves attvaz as it is
+    // the dropped apples
+    bool applesExpire = true;                                 // uncaught apples go 5000 ms on, and in every game frame
+    bool dropRemovesOldApples = false;                        // a drop first removes the apples its handles still hold
+    bool applesGoAtPlay = false;                              // startGame removes the dropped apples still held
+    // the end menu
+    Place nextButton3At{430, 100};                            // next button 3, nextd2z
+    Place playButtonAt{250, 58};                              // the end menu's play button, pgimz
+    Place stepsAgainButtonAt{250, 150};                       // the end menu's see-steps-again button, ssaimz
+    StoryButton storyButton = StoryButton::blinking;          // the end menu's story button, stoag
+    // at play
+    TutorialAtPlay atPlay = TutorialAtPlay::hide;             // what startGame does to the tutorial world
 };
 
 struct GameRules {
     // ---- services ----
-    AdSites ads;
-    bool music = true;                  // menu and game music
-    bool letterSound = true;            // "socf.mp3", loaded for the GAME OVER letters touching down
-    bool leaderboardOnAndroid = false;  // asks for the leaderboard view while loading on Android
+    AdSites ads;                                                // where interstitials show
+    bool music = true;                                          // menu and game music
+    bool letterSound = true;                                    // "socf.mp3", for the GAME OVER letters touching down
+    bool leaderboardOnAndroid = false;                          // asks for the leaderboard view while loading on Android
 
     // ---- screens ----
-    bool titleZoom = false;  // the title letters zoom in from 1 %
-    FirstScreen firstScreen = FirstScreen::title;
-    PlatformParking platformParking = PlatformParking::atLoadTutorialAndMainMenu;
-    bool gameHandlersTestState = true;  // the game's gestures, pickups and spawners act only in the game
-    bool countsGameFrames = true;       // tvl + 1 in every game frame
-    bool gameFromLoad = false;  // no title, story or tutorial: every frame runs the game alone
-    GameOverScreen gameOverScreen = GameOverScreen::full;
-    bool mainMenuButtonWorks = true;    // the game-over main-menu button runs goToMainMenu
-    bool playAgainClearsScreen = true;  // false: play again takes only laback, lsm1 and butb away
+    bool gameFromLoad = false;                                  // no title, story or tutorial: every frame is a game frame
+    FirstScreen firstScreen = FirstScreen::title;               // at load and after the main menu
+    bool titleZoom = false;                                     // the title letters zoom in from 1 %
+    PlatformParking platformParking = PlatformParking::atLoadTutorialAndMainMenu;  // platforms out of view
+    GameOverScreen gameOverScreen = GameOverScreen::full;       // what the game over puts up
+    bool mainMenuButtonWorks = true;                            // the game-over main-menu button runs goToMainMenu
+    bool playAgainClearsScreen = true;                          // play again removes all, not only laback, lsm1 and butb
 
     // ---- hearts ----
-    std::optional<double> loadHeartRowStep;  // a row laid at load after the HUD, its hearts this far apart
-    bool loadRowShowsFirstOnly = false;      // the load's row hides hearts 2 to 5 once the lives number is made
-    std::optional<Place> livesNumberAt;      // lifetext at load, showing health in every game frame
-    bool startTutorialRemovesRow = true;     // startTutorial's first step
-    bool tutorialFramesHideRow = false;      // the first step of every tutorial frame
-    GameStartHearts gameStartHearts = GameStartHearts::refill;
-    bool gameOverButtonsLayStartHearts = false;  // playAgain and goToMainMenu lay the hearts as a start does
-    bool gameFramesApplyHeartRule = true;    // every game frame hides the hearts above health
+    std::optional<double> loadHeartRowStep;                     // a row laid at load after the HUD, hearts this far apart
+    bool loadRowShowsFirstOnly = false;                         // hearts 2 to 5 of the load's row hidden, after lifetext
+    std::optional<Place> livesNumberAt;                         // lifetext at load, showing health in every game frame
+    bool startTutorialRemovesRow = true;                        // startTutorial's first step
+    bool tutorialFramesHideRow = false;                         // the first step of every tutorial frame
+    GameStartHearts gameStartHearts = GameStartHearts::refill;  // the row at a game start
+    bool gameOverButtonsLayStartHearts = false;                 // playAgain and goToMainMenu lay hearts as a start does
+    bool gameFramesApplyHeartRule = true;                       // every game frame hides the hearts above health
 
     // ---- heroines ----
-    SecondThrow secondThrow = SecondThrow::whenSlotFree;
-    double gameStartHeroY = 156;       // where startGame puts the game heroine
-    bool pinHeroinesEachFrame = true;  // both at x 155 at the top of every frame
-    double jumpRise = 135;     // the game heroine's tap jump
-    bool gameFramesParkTutorialHeroine = true;  // every game frame puts heroz at y 600
-    bool ceilingClamp = true;  // a game heroine above y 50 is put back at y 50 every game frame
+    double jumpRise = 135;                                      // the game heroine's tap jump
+    SecondThrow secondThrow = SecondThrow::whenSlotFree;        // a left swipe while slot 1 is busy
+    double gameStartHeroY = 156;                                // where startGame puts the game heroine
+    bool pinHeroinesEachFrame = true;                           // both at x 155 at the top of every frame
+    bool ceilingClamp = true;                                   // game frames put the game heroine above y 50 back at y 50
+    bool gameFramesParkTutorialHeroine = true;                  // every game frame puts heroz at y 600
 
     // ---- game ----
-    bool creationNeedsHealth = true;  // spawners, respawns, throws, "+1" and the green "ouch!!" need health 1
-    double iceCreamsAtLoad = 0;       // icenos at load
-    double highestPlatform = 210;     // platform heights are drawn from 91 to this
+    bool gameHandlersTestState = true;                          // the game's gestures, pickups and spawners need wincon 3
+    bool creationNeedsHealth = true;                            // spawns, throws, "+1" and the green "ouch!!" need health 1
+    bool countsGameFrames = true;                               // tvl + 1 in every game frame
+    double iceCreamsAtLoad = 0;                                 // icenos at load
+    double highestPlatform = 210;                               // platform heights are drawn from 91 to this
 
     // ---- tutorial ----
-    TutorialRules tutorial;
+    TutorialRules tutorial;                                     // how the scene's tutorial runs
 
     // ---- contacts ----
-    bool tutorialBodiesApart = false;  // the tutorial's bodies never collide with the game's
-    bool firstMonsterHurts = false;    // monster1 touching the game heroine costs 2 health, in any state
-    ContactStateTest contactStateTest = ContactStateTest::everyRule;
+    ContactStateTest contactStateTest = ContactStateTest::everyRule;  // which contact rules wait for the game
+    bool firstMonsterHurts = false;                             // monster1 touching the game heroine costs 2, in any state
+    bool tutorialBodiesApart = false;                           // the tutorial's bodies never collide with the game's
 };
 
 }  // namespace bw

@@ -47,6 +47,16 @@ TEST_F(PrototypeTest, AFanDropsWhileHerXLiesInItsWindowAndTheLockIsOpen) {
     }
 }
 
+// Played frame by frame: wfan1 walks left one point a frame from x 322, so the frame that sees
+// it at 148, the 175th, is the first with her x (exactly 155) at fan x + 7, and the drop's.
+TEST_F(PrototypeTest, TheFirstFanDropsOnTheFrameItsWindowReachesHer) {
+    enter("checkscene");
+    while (pieces() == 0 && run->clock.frame() < 200) frames(1);
+    EXPECT_EQ(run->clock.frame(), 175);
+    EXPECT_EQ(fan(0).x(), 147);  // moved on once since the test
+    EXPECT_EQ(s().runner.hero.x(), 155);
+}
+
 // Where each piece starts, and into which puddle slot its floor contact puts it.
 TEST_F(PrototypeTest, PiecesStartAboveTheirFanAndLandInTheirSlots) {
     struct Style {
