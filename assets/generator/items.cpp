@@ -43,10 +43,11 @@ Canvas shop() {
     c.fill(awning, P::white);
     for (float x = 1; x < W; x += 24) c.fill(intersect(awning, roundRect(x, 0, 12, H, 0)), P::pink);
     c.stroke(awning, 1.4f, P::outline);
-    // Sign with a big cone on the roof.
+    // Sign on the roof between two cones, which stand clear of its word.
     c.draw(roundRect(22, 6, W - 44, 14, 5), P::mint, P::outline, 1.4f);
     c.text("ICE", 10, {W / 2, 13.5f}, solid(P::white), P::outline, 1);
-    drawIceCream(c, {W / 2 - 9, -1, 18, 22}, P::pink, P::cream);
+    drawIceCream(c, {6, 1, 13, 18}, P::pink, P::cream);
+    drawIceCream(c, {W - 19, 1, 13, 18}, P::mint, P::cream);
     return c;
 }
 
