@@ -32,9 +32,9 @@ enum class FirstScreen {
 
 // When the game's platforms are moved out of view (1000 down) while no game is played.
 enum class PlatformParking {
-    atLoadTutorialAndMainMenu,
-    atTutorialOnly,
-    never,
+    atLoadTutorialAndMainMenu,  // at load, at startTutorial and at the main menu
+    atTutorialOnly,             // only at startTutorial
+    never,                      // they always stand where they are
 };
 
 // What the one-time game-over build puts up.
@@ -171,20 +171,20 @@ struct GameRules {
     AdSites ads;                                                // where interstitials show
     bool music = true;                                          // menu and game music
     bool letterSound = true;                                    // "socf.mp3", for the GAME OVER letters touching down
-    bool leaderboardOnAndroid = false;                          // asks for the leaderboard view while loading on Android
+    bool leaderboardOnAndroid = false;                          // asks for the leaderboard view at load on Android
 
     // ---- screens ----
-    bool gameFromLoad = false;                                  // no title, story or tutorial: every frame is a game frame
+    bool gameFromLoad = false;                                  // no title, story or tutorial: play from frame one
     FirstScreen firstScreen = FirstScreen::title;               // at load and after the main menu
     bool titleZoom = false;                                     // the title letters zoom in from 1 %
     PlatformParking platformParking = PlatformParking::atLoadTutorialAndMainMenu;  // platforms out of view
     GameOverScreen gameOverScreen = GameOverScreen::full;       // what the game over puts up
     bool mainMenuButtonWorks = true;                            // the game-over main-menu button runs goToMainMenu
-    bool playAgainClearsScreen = true;                          // play again removes all, not only laback, lsm1 and butb
+    bool playAgainClearsScreen = true;                          // play again removes all, not only laback, lsm1, butb
 
     // ---- hearts ----
-    std::optional<double> loadHeartRowStep;                     // a row laid at load after the HUD, hearts this far apart
-    bool loadRowShowsFirstOnly = false;                         // hearts 2 to 5 of the load's row hidden, after lifetext
+    std::optional<double> loadHeartRowStep;                     // a row laid at load after the HUD, this far apart
+    bool loadRowShowsFirstOnly = false;                         // hearts 2 to 5 of the load's row hidden after lifetext
     std::optional<Place> livesNumberAt;                         // lifetext at load, showing health in every game frame
     bool startTutorialRemovesRow = true;                        // startTutorial's first step
     bool tutorialFramesHideRow = false;                         // the first step of every tutorial frame
@@ -197,12 +197,12 @@ struct GameRules {
     SecondThrow secondThrow = SecondThrow::whenSlotFree;        // a left swipe while slot 1 is busy
     double gameStartHeroY = 156;                                // where startGame puts the game heroine
     bool pinHeroinesEachFrame = true;                           // both at x 155 at the top of every frame
-    bool ceilingClamp = true;                                   // game frames put the game heroine above y 50 back at y 50
+    bool ceilingClamp = true;                                   // game frames put her back at y 50 when above it
     bool gameFramesParkTutorialHeroine = true;                  // every game frame puts heroz at y 600
 
     // ---- game ----
-    bool gameHandlersTestState = true;                          // the game's gestures, pickups and spawners need wincon 3
-    bool creationNeedsHealth = true;                            // spawns, throws, "+1" and the green "ouch!!" need health 1
+    bool gameHandlersTestState = true;                          // the game's gestures, pickups, spawners need wincon 3
+    bool creationNeedsHealth = true;                            // spawns, throws, "+1" and green "ouch!!" need health 1
     bool countsGameFrames = true;                               // tvl + 1 in every game frame
     double iceCreamsAtLoad = 0;                                 // icenos at load
     double highestPlatform = 210;                               // platform heights are drawn from 91 to this
@@ -212,7 +212,7 @@ struct GameRules {
 
     // ---- contacts ----
     ContactStateTest contactStateTest = ContactStateTest::everyRule;  // which contact rules wait for the game
-    bool firstMonsterHurts = false;                             // monster1 touching the game heroine costs 2, in any state
+    bool firstMonsterHurts = false;                             // monster1 touching the heroine costs 2, in any state
     bool tutorialBodiesApart = false;                           // the tutorial's bodies never collide with the game's
 };
 
