@@ -15,12 +15,6 @@ constexpr double kPuddleY = 308;
 constexpr int kPuddleLifeMs = 4000;
 constexpr int kSlotsPerFan = 4;
 
-bool isTopLineTile(const WorldCopy& w, const Obj& o) {
-    for (const Obj& tile : w.lta)
-        if (o == tile) return true;
-    return false;
-}
-
 void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle& style,
                  const std::function<CollisionListener(int slot)>& floorHandler,
                  const Timers::Callback& rearm) {

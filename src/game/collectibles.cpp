@@ -154,6 +154,12 @@ void moveCollectibles(double mava) {
 
 // ---- shared verbs ----
 
+bool isPlatform(const Obj& o) {
+    for (const Obj& platform : g().items.platform)
+        if (o == platform) return true;
+    return false;
+}
+
 double drawPlatformHeight(double highest) {
     return static_cast<double>(
         rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(highest)));

@@ -220,11 +220,7 @@ void Topuy33::onHeroCollision(const CollisionEvent& e) {
         if (other == items.lolli[k]) return takeLollipop(k);
     for (const Obj& step : items.wascor)
         if (other == step) return liftHero(s.runner, kStepLift);
-    for (const Obj& platform : items.platform)
-        if (other == platform) {
-            s.runner.jcon1 = 1;
-            return;
-        }
+    if (isPlatform(other)) s.runner.jcon1 = 1;
 }
 
 }  // namespace bw

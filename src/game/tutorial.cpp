@@ -395,12 +395,7 @@ void removeTutorialThrow(const TutorialRecords& p) {
 
 void tutorialHeroContact(const TutorialRecords& p, const TutorialRules& rules, const Obj& other) {
     if (catchTutorialApple(p.t, p.rz, other)) return;
-    if (!rules.platformLifts) return;
-    for (const Obj& platform : g().items.platform)
-        if (other == platform) {
-            p.rz.hero.setY(kPlatformLiftY);
-            return;
-        }
+    if (rules.platformLifts && isPlatform(other)) p.rz.hero.setY(kPlatformLiftY);
 }
 
 void blinkTutorialPanel(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback showAgain) {

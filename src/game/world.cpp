@@ -195,6 +195,12 @@ void setWorldVisible(WorldCopy& w, bool visible) {
     forEachLayer(w, [visible](Obj& o) { o.setVisible(visible); });
 }
 
+bool isTopLineTile(const WorldCopy& w, const Obj& o) {
+    for (const Obj& tile : w.lta)
+        if (o == tile) return true;
+    return false;
+}
+
 void resetBuildCursors(WorldCopy& w) {
     const WorldCopy fresh{w.suffix};
     w.gvx = fresh.gvx;

@@ -49,6 +49,7 @@ inline void scrollWorld(WorldCopy& w, double speed) {
 // Every one of the 68 layers, for showing and hiding the copy as a whole.
 void setWorldVisible(WorldCopy& w, bool visible);
 void setWorldButCloudsVisible(WorldCopy& w, bool visible);
+bool isTopLineTile(const WorldCopy& w, const Obj& o);  // one of the copy's top-line segments
 // The build cursors back to their load values, for a copy built again.
 void resetBuildCursors(WorldCopy& w);
 // Takes the copy off the stage for good, the top line's bodies with it; the clouds may stay.

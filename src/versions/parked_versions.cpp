@@ -5,38 +5,32 @@
 #include "versions/versions.h"
 
 namespace bw {
-namespace {
-
-struct ParkedVersion {
-    const char* name;
-    double tutorialStartY;
-    double gameStartHeroY;
-    bool pinHeroinesEachFrame;
-    bool tutorialApplesExpire;
-};
-constexpr ParkedVersion kParkedVersions[] = {
-    {"topuy22", 56, 56, false, false},
-    {"topuy23", 56, 56, true, false},
-    {"topuy24", 56, 56, true, true},
-    {"topuy25", 160, 156, true, true},
-};
-
-GameRules parked(const ParkedVersion& v) {
-    GameRules r = silent();
-    r.firstScreen = FirstScreen::startScreen;
-    r.platformParking = PlatformParking::atTutorialOnly;
-    r.tutorial = highJumpTutorial(v.tutorialStartY);
-    r.tutorial.applesExpire = v.tutorialApplesExpire;
-    r.gameStartHeroY = v.gameStartHeroY;
-    r.pinHeroinesEachFrame = v.pinHeroinesEachFrame;
-    r.tutorialBodiesApart = true;
-    return r;
-}
-
-}  // namespace
 
 void registerParkedVersions() {
-    for (const ParkedVersion& v : kParkedVersions) registerVersion(v.name, parked(v));
+    struct Row {
+        const char* name;
+        double tutorialStartY;
+        double gameStartHeroY;
+        bool pinHeroinesEachFrame;
+        bool tutorialApplesExpire;
+    };
+    const Row rows[] = {
+        {"topuy22", 56, 56, false, false},
+        {"topuy23", 56, 56, true, false},
+        {"topuy24", 56, 56, true, true},
+        {"topuy25", 160, 156, true, true},
+    };
+    for (const Row& row : rows) {
+        GameRules r = silent();
+        r.firstScreen = FirstScreen::startScreen;
+        r.platformParking = PlatformParking::atTutorialOnly;
+        r.tutorial = highJumpTutorial(row.tutorialStartY);
+        r.tutorial.applesExpire = row.tutorialApplesExpire;
+        r.gameStartHeroY = row.gameStartHeroY;
+        r.pinHeroinesEachFrame = row.pinHeroinesEachFrame;
+        r.tutorialBodiesApart = true;
+        registerVersion(row.name, r);
+    }
 }
 
 }  // namespace bw

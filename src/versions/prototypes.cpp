@@ -64,12 +64,15 @@ public:
                 s.hud.icenos += 1;
                 return;
             }
-        for (const Obj& platform : s.items.platform)
-            if (e.other == platform) s.runner.jcon1 = 1;
+        if (isPlatform(e.other)) s.runner.jcon1 = 1;
     }
 
-    void spawnPurpleMonster() override { spawnHarmlessMonster(g().monsters.monster, "monster", true, 250, &Topuy33::removePurpleMonster); }
-    void spawnGreenMonster() override { spawnHarmlessMonster(g().monsters.monstergn, "monstergn", false, 210, &Topuy33::removeGreenMonster); }
+    void spawnPurpleMonster() override {
+        spawnHarmlessMonster(g().monsters.monster, "monster", true, 250, &Topuy33::removePurpleMonster);
+    }
+    void spawnGreenMonster() override {
+        spawnHarmlessMonster(g().monsters.monstergn, "monstergn", false, 210, &Topuy33::removeGreenMonster);
+    }
 
     void rearmChocolateDrop() { bw::rearmChocolateDrop(g().drop); }
     void onChocolateHitFloor(int slot, const CollisionEvent& e) {
@@ -141,10 +144,7 @@ public:
             return;
         }
         if (takeLollipopOrStep(e.other)) return;
-        for (const Obj& platform : s.items.platform)
-            if (e.other == platform) s.runner.jcon1 = 1;
-        for (const Obj& tile : s.world.lta)
-            if (e.other == tile) s.runner.jcon1 = 1;
+        if (isPlatform(e.other) || isTopLineTile(s.world, e.other)) s.runner.jcon1 = 1;
     }
 };
 
