@@ -192,34 +192,32 @@ std::vector<TutorialSceneRow> rows() {
         return row;
     };
 
-    TutorialSceneRow lasdemo;
-    lasdemo.name = "lasdemo";
-    lasdemo.rules = standAloneRules();
-    lasdemo.rules.tutorialState = 1;
-    lasdemo.storyState = 0;
-    lasdemo.playScene = "topuy1";
-    all.push_back(lasdemo);
+    TutorialSceneRow standAlone;
+    standAlone.rules = standAloneRules();
+    const auto lasdemo = add(standAlone, "lasdemo", [](TutorialSceneRow& r) {
+        r.rules.tutorialState = 1;
+        r.storyState = 0;
+        r.playScene = "topuy1";
+    });
     add(lasdemo, "lasdemo1", [](TutorialSceneRow& r) {
         r.rules.tutorialState = 2;
         r.storyState = 1;
         r.startScreen = true;
     });
 
-    TutorialSceneRow demosi;
-    demosi.name = "demosi";
-    demosi.rules = standAloneRules();
-    TutorialRules& d = demosi.rules;
-    d.tutorialState = std::nullopt;
-    d.nextButtons = NextButtons::eachOwnGesture;
-    d.boostNeedsJump = false;
-    d.throws = TutorialThrows::twoSlots;
-    d.stepsAgainKeepsApples = true;
-    d.nextButton3At = {300, 100};
-    d.playButtonAt = {250, 78};
-    d.stepsAgainButtonAt = {250, 156};
-    d.storyButton = StoryButton::none;
-    demosi.playScene = "topuy";
-    all.push_back(demosi);
+    const auto demosi = add(standAlone, "demosi", [](TutorialSceneRow& r) {
+        TutorialRules& d = r.rules;
+        d.tutorialState = std::nullopt;
+        d.nextButtons = NextButtons::eachOwnGesture;
+        d.boostNeedsJump = false;
+        d.throws = TutorialThrows::twoSlots;
+        d.stepsAgainKeepsApples = true;
+        d.nextButton3At = {300, 100};
+        d.playButtonAt = {250, 78};
+        d.stepsAgainButtonAt = {250, 156};
+        d.storyButton = StoryButton::none;
+        r.playScene = "topuy";
+    });
     add(demosi, "demoso", [](TutorialSceneRow& r) { r.onGameNames = true; });
     const auto demosi1 = add(demosi, "demosi1", [](TutorialSceneRow& r) { r.playScene = "topuy1"; });
     const auto demosi2 = add(demosi1, "demosi2", [](TutorialSceneRow&) {});
