@@ -32,11 +32,11 @@ void tiePlatformItems();
 void moveCollectibles(double mava);  // lollipop wobble, step bodies, ice creams, apples, platforms
 
 // Shared verbs.
-bool isPlatform(const Obj& o);  // one of the three platforms
+bool isPlatform(const Obj& o);              // one of the three platforms
 double drawPlatformHeight(double highest);  // a whole number from 91 to highest
-void makeLollipop(int k);     // lollipop k (0..4) on its place on its platform, with its body
-void makeIcePair();           // ice1 and ice2 at y 78 with their bodies, then spaced
-void spaceIceCreams();        // pulls apart a pair that stands 40 points or less apart
+void makeLollipop(int k);                   // lollipop k (0..4) on its place on its platform, with its body
+void makeIcePair();                         // ice1 and ice2 at y 78 with their bodies, then spaced
+void spaceIceCreams();                      // pulls apart a pair that stands 40 points or less apart
 // Pickups by the heroine: the counters, their texts, the item gone. respawn runs 10000 ms later.
 void pickUpLollipop(int k, Timers::Callback respawn);
 void takeLollipopAway(int k, Timers::Callback respawn);  // gone without a count; respawn 10000 ms later

@@ -72,6 +72,6 @@ void startSpeedBoost(Runner& r, Timers::Callback endBoost);
 void stopSpeedBoost(Runner& r);  // mava back to 1
 
 void liftHero(Runner& r, double by);  // a step body lifts her at once
-constexpr double kStepLift = 50;
+constexpr double kStepLift = 50;      // by this much
 
 }  // namespace bw

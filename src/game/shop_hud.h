@@ -30,12 +30,14 @@ struct Shop {
 // A counter's text shows it as a whole number ("5", "-1").
 void showCount(Obj& text, double value);
 void addScore(double points);  // score grows and scorev shows it
+void setHudTexts();            // the four counter texts show their counters
+void setHudVisible(bool visible);
 
 constexpr double kHeartStep = 23;  // the row's spacing in play
 
-void applyHeartRule();      // hides the hearts above health
-void buildHeartRow();       // makes the missing hearts from x 375, 23 apart, and shows all five
-void clearHeartRow();       // removes every heart
+void applyHeartRule();  // hides the hearts above health
+void buildHeartRow();   // makes the missing hearts from x 375, 23 apart, and shows all five
+void clearHeartRow();   // removes every heart
 // Five new hearts from hxp 375, step apart, into the five handles whatever they held: the
 // images they held stay where they are, shown or hidden, and are never reached again.
 void layHeartRow(double step);
@@ -46,9 +48,8 @@ void makeLivesNumber(Place at);
 void showLivesNumber();
 // The hearts of a game start, by the version's rule.
 void layGameStartHearts(GameStartHearts rule);
-void setHudTexts();         // the four counter texts show their counters
-void moveShop(double mava); // moves the shop, then its entry, delivery and exit tests
+
+void moveShop(double mava);  // moves the shop, then its entry, delivery and exit tests
 void stepDeliveryIndicator(double mava);
-void setHudVisible(bool visible);
 
 }  // namespace bw

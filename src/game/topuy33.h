@@ -19,11 +19,11 @@ public:
 
     // ---- frame ----
     virtual void gameLoop();
-    virtual void tutorialFrame();  // wincon 2
-    virtual void gameFrame();      // wincon 3
-    virtual void applyGameOverRule();   // shows or hides the game; builds the game-over screen once
-    virtual void buildGameOverScreen();  // the version's kind of game-over screen, once
-    virtual void buildFullGameOverScreen();
+    virtual void tutorialFrame();            // wincon 2
+    virtual void gameFrame();                // wincon 3
+    virtual void applyGameOverRule();        // shows or hides the game; builds the game-over screen once
+    virtual void buildGameOverScreen();      // the version's kind of game-over screen, once
+    virtual void buildFullGameOverScreen();  // the reference's
 
     // ---- heroine and input ----
     virtual void onHeroTap(const TouchEvent& e);
@@ -110,18 +110,18 @@ protected:
     virtual void buildLoadHearts();                // step 10, after the HUD
     virtual void buildHero();                      // step 11
     virtual void buildFirstMonster();              // step 13
+    virtual void buildTutorialAndScreens();        // steps 14 to 19: tutorial copy, story, first screen
     virtual void buildTutorialHero();              // step 16
     virtual void buildStory();                     // step 17
     virtual void buildFirstScreen();               // step 18: the title or the start screen
-    // The platforms' parking at load and at the main menu.
-    void parkPlatformsOffPlay();
-    // The layer of the tutorial's bodies: their own where they are kept apart from the game's.
-    layer::Membership tutorialLayer() const;
-    virtual void buildTutorialAndScreens();        // steps 14 to 19: tutorial copy, story, first screen
     virtual void registerListeners();              // step 20, listeners
     virtual void startLoadTimers();                // step 20, timers
     void startMonsterAndIceCreamTimers();          // the first four of them
 
+    // The platforms' parking at load and at the main menu.
+    void parkPlatformsOffPlay();
+    // The layer of the tutorial's bodies: their own where they are kept apart from the game's.
+    layer::Membership tutorialLayer() const;
     // The game's gestures and pickups act only in the game, unless the version's handlers test no
     // screen state; the spawners and lollipop respawns also need the heroine alive.
     bool gameHandlersAct() const;
