@@ -127,12 +127,12 @@ enum class HeroineWait {
     leftAlone,     // nothing places her: she stands where the physics leaves her
 };
 
-// What the game start does to the tutorial's heroine, world and thrown apple.
+// What the game start does to the tutorial's heroine, world and thrown apples.
 enum class TutorialAtPlay {
-    hide,             // hidden where they stand
-    remove,           // removed for good
-    removeButClouds,  // removed for good, but the ten clouds stay where they stand
-    hideButClouds,    // hidden where they stand, but the ten clouds stay shown
+    hide,             // the apples removed, the heroine and world hidden where they stand
+    remove,           // all removed for good
+    removeButClouds,  // all removed for good, but the ten clouds stay where they stand
+    hideButClouds,    // all hidden where they stand, but the ten clouds stay shown
 };
 
 // How the tutorial runs, in a game scene and in the stand-alone tutorial scenes alike.

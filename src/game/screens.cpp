@@ -238,11 +238,8 @@ void Topuy33::showStory(const TouchEvent&) {
     Globals& s = g();
     s.screens.wincon = 1;
     removeFirstScreen(s.screens);
-    if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial)) && rules_.tutorial.storyClearsSteps) {
-        TutorialSteps& t = s.steps;
-        t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
-        t.onecq1z = t.onecq2z = t.onecq3z = 0;
-    }
+    if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial)) && rules_.tutorial.storyClearsSteps)
+        clearStepFlags(s.steps);
 }
 
 void Topuy33::startTutorial(const TouchEvent&) {

@@ -302,11 +302,15 @@ void removeTutorialMenu(TutorialSteps& t) {
     removeIfPresent(t.pgimz);
 }
 
+void clearStepFlags(TutorialSteps& t) {
+    t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
+    t.onecq1z = t.onecq2z = t.onecq3z = 0;
+}
+
 void resetTutorialSteps(TutorialSteps& t, Runner& rz, bool keepApples) {
     t.onelasco1z = 1;
     if (!keepApples) rz.attva = 0;
-    t.onecq1z = t.onecq2z = t.onecq3z = 0;
-    t.stepvary1z = t.stepvary2z = t.stepvary3z = 0;
+    clearStepFlags(t);
     t.impc = 0;
     t.limca = 0;
     t.impc1 = 0;

@@ -54,8 +54,8 @@ void showTutorialWorld();              // heroz and every tutorial layer visible
 void removeLeftoverTutorialApples();   // first game frames
 void parkTutorialHero();               // heroz held at y 600 in the game
 
-// startGame's end of the tutorial: its thrown apple goes, the dropped apples where the rules say,
-// and its heroine and world are hidden or removed by the rules' atPlay.
+// startGame's end of the tutorial: the dropped apples go where the rules say, and its thrown
+// apples, heroine and world are hidden or removed by the rules' atPlay.
 void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules);
 // The tutorial has been played out and removed for good: it can never run again.
 bool tutorialRemoved(const TutorialRules& rules);
@@ -108,6 +108,7 @@ void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton 
                       TouchListener onStepsAgain, TouchListener onStoryAgain);
 void removeTutorialMenu(TutorialSteps& t);
 
+void clearStepFlags(TutorialSteps& t);  // the six step flags stepvary1z-3z, onecq1z-3z back to 0
 // A new pass from the jump step: the step flags and the apples held back to 0, and the first text
 // asked for again (onelasco1z 1).
 void resetTutorialSteps(TutorialSteps& t, Runner& rz, bool keepApples = false);
