@@ -234,6 +234,10 @@ void Topuy33::removeOuchText() { removeIfPresent(g().monsters.outext); }
 // Every contact handler first drops an event whose own object is already gone: a contact is acted
 // on once.
 
+bool Topuy33::monsterContactActs(const CollisionEvent& e) const {
+    return e.self && monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero);
+}
+
 void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
     if (!e.self || e.other != s.runner.hero) return;
@@ -246,7 +250,7 @@ void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
 
 void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == s.runner.hero)) return;
+    if (!monsterContactActs(e)) return;
     if (e.other == s.monsters.monstergn) {
         removeIfPresent(s.monsters.monstergn);
     } else if (e.other == s.runner.hero) {
@@ -257,7 +261,7 @@ void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
 
 void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
-    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == s.runner.hero)) return;
+    if (!monsterContactActs(e)) return;
     if (e.other == s.runner.hero) {
         takeDamage(2);
         removeIfPresent(s.monsters.monstergn);
@@ -265,13 +269,13 @@ void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
 }
 
 void Topuy33::onPurpleAttackCollision(const CollisionEvent& e) {
-    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero)) return;
+    if (!monsterContactActs(e)) return;
     if (attackContact(g().monsters.mattack, e.other))
         showOuchText(ouchTextActs(rules_.contactStateTest), timer(&Topuy33::removeOuchText));
 }
 
 void Topuy33::onGreenAttackCollision(const CollisionEvent& e) {
-    if (!e.self || !monsterRuleActs(rules_.contactStateTest, e.other == g().runner.hero)) return;
+    if (!monsterContactActs(e)) return;
     if (attackContact(g().monsters.mgattack, e.other))
         showOuchText(ouchTextActs(rules_.contactStateTest) && creationAllowed(), timer(&Topuy33::removeOuchText));
 }

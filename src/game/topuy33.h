@@ -128,6 +128,9 @@ protected:
     bool spawnersAct() const;
     // What the game creates needs the heroine alive, unless the version creates at game over too.
     bool creationAllowed() const;
+    // A monster's or attack's contact acts while its own object exists and the version's state
+    // test lets its rule act on this screen.
+    bool monsterContactActs(const CollisionEvent& e) const;
     // A game frame's heroine and monsters turned upright, then her x held at 155.
     void standUprightInColumn();
 
