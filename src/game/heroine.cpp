@@ -183,17 +183,17 @@ void Topuy33::onSwipe(const TouchEvent& e) {
 
 void Topuy33::throwApple() {
     Runner& r = g().runner;
-    const bool alive = creationAllowed();
+    const bool mayCreate = creationAllowed();
     if (!r.herattack[0]) {
-        if (!alive) return;
+        if (!mayCreate) return;
         throwIntoSlot(r, 0, collision(&Topuy33::onFirstThrownAppleHit), timer(&Topuy33::removeFirstThrownApple));
         r.realcon = 1;
         return;
     }
     // The older rule throws over a second apple still in flight, which is left behind untracked.
     const bool displace = rules_.secondThrow == SecondThrow::displace;
-    if (!alive && !displace) return;
-    if (alive && (displace || !r.herattack[1]))
+    if (!mayCreate && !displace) return;
+    if (mayCreate && (displace || !r.herattack[1]))
         throwIntoSlot(r, 1, collision(&Topuy33::onSecondThrownAppleHit), timer(&Topuy33::removeSecondThrownApple));
     // With both slots in flight the touch's throw is spent all the same, at no cost.
     r.realcon = 1;
