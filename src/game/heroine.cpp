@@ -160,7 +160,7 @@ void liftHero(Runner& r, double by) { r.hero.setY(r.hero.y() - by); }
 void Topuy33::buildHero() {
     Globals& s = g();
     Obj& hero = s.runner.hero;
-    hero = stage().newSprite("hero", s.sheets.sheet1, s.sheets.heroine, kHeroColumn, 156);
+    hero = stage().newSprite("hero", s.sheets.sheet1, s.sheets.heroine, kHeroColumn, kHeroStartY);
     hero.addBody(kHeroineBody);
     hero.setSequence("right");
     hero.play();

@@ -27,8 +27,9 @@ struct Runner {
     void report(StateFields& out) const;
 };
 
-constexpr double kHeroColumn = 155;
-constexpr double kFloorY = 273;  // a heroine at this y or lower stands on the floor
+constexpr double kHeroColumn = 155;   // the x both heroines run at
+constexpr double kHeroStartY = 156;   // where both heroines are made
+constexpr double kFloorY = 273;       // a heroine at this y or lower stands on the floor
 constexpr double kBelowFieldY = 600;  // a heroine out of play waits below the field and both floors
 // Both heroines share the group, so they never collide, and keep no sideways speed: a contact
 // may shift one, but she never drifts on.

@@ -78,9 +78,10 @@ void TutorialSteps::report(StateFields& out) const {
 void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Membership bodies, bool reuseHeld) {
     const Sheets& sheets = g().sheets;
     Obj& hero = rz.hero;
-    if (!reuseHeld || !hero) hero = stage().newSprite("hero" + rz.suffix, sheets.sheet1, sheets.heroine, kHeroColumn, 156);
+    if (!reuseHeld || !hero)
+        hero = stage().newSprite("hero" + rz.suffix, sheets.sheet1, sheets.heroine, kHeroColumn, kHeroStartY);
     hero.setX(kHeroColumn);
-    hero.setY(156);
+    hero.setY(kHeroStartY);
     hero.addBody(layer::in(bodies, kHeroineBody));  // a heroine held keeps the body she has
     hero.setCollisionListener(std::move(onContact));
     hero.setSequence("right");
