@@ -359,6 +359,14 @@ void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover, layer
     rz.realcon += 1;
 }
 
+void tutorialThrowIntoFreeSlot(TutorialSteps& t, Runner& rz, layer::Membership body) {
+    const int slot = rz.herattack[0] ? 1 : 0;
+    launchApple(rz, slot, slot == 0 ? kThrowBelowHero : kSecondThrowBelowHero, body);
+    rz.attva -= 1;
+    t.stepvary3z = 1;
+    rz.realcon = 1;
+}
+
 void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost, bool needsJump) {
     startSpeedBoost(rz, std::move(endBoost));
     if (!needsJump || t.stepvary1z == 1) t.stepvary2z = 1;
@@ -381,12 +389,7 @@ void tutorialSwipe(const TutorialRecords& p, const TutorialRules& rules, const T
         if (rules.throws == TutorialThrows::oneInFlight) {
             if (t.aimco == 0) tutorialThrow(t, rz, std::move(removeThrow), bodies);
         } else if (rz.attva >= 1) {
-            // Slot 1 while it is empty, else slot 2, whose apple is left behind.
-            const int slot = rz.herattack[0] ? 1 : 0;
-            launchApple(rz, slot, slot == 0 ? kThrowBelowHero : kSecondThrowBelowHero, bodies);
-            rz.attva -= 1;
-            t.stepvary3z = 1;
-            rz.realcon = 1;
+            tutorialThrowIntoFreeSlot(t, rz, bodies);
         }
     }
     if (rightSwipeDue(rz)) tutorialBoost(t, rz, std::move(endBoost), rules.boostNeedsJump);

@@ -137,6 +137,9 @@ void showTutorialPanel(const TutorialRecords& p, const TutorialRules& rules);
 // A left swipe with no apple in flight: throws one when she holds one (spending it only in the
 // throw step), and in any case spends the touch's throw. remover runs 1500 ms later.
 void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover, layer::Membership body = {});
+// A throw where two may fly: slot 1 while it is empty, else slot 2, whose apple is left behind;
+// each throw spends an apple and completes the throw step.
+void tutorialThrowIntoFreeSlot(TutorialSteps& t, Runner& rz, layer::Membership body = {});
 // A boost; it completes the speed step always, or once the jump is made.
 void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost, bool needsJump);
 // An apple that touches her is caught: one more held. True when other was a tutorial apple.

@@ -46,13 +46,14 @@ inline void scrollWorld(WorldCopy& w, double speed) {
     replaceWorldGroups(w);
 }
 
-// Every one of the 68 layers, for showing and hiding the copy as a whole.
+// Every one of the 68 layers, for showing and hiding the copy as a whole; or all but the clouds.
 void setWorldVisible(WorldCopy& w, bool visible);
 void setWorldButCloudsVisible(WorldCopy& w, bool visible);
-bool isTopLineTile(const WorldCopy& w, const Obj& o);  // one of the copy's top-line segments
-// The build cursors back to their load values, for a copy built again.
-void resetBuildCursors(WorldCopy& w);
 // Takes the copy off the stage for good, the top line's bodies with it; the clouds may stay.
 void removeWorld(WorldCopy& w, bool keepClouds);
+// The build cursors back to their load values, for a copy built again.
+void resetBuildCursors(WorldCopy& w);
+
+bool isTopLineTile(const WorldCopy& w, const Obj& o);  // one of the copy's top-line segments
 
 }  // namespace bw
