@@ -200,16 +200,6 @@ void removeStoryScreen(Screens& sc) {
     for (Obj& line : sc.lint) removeIfPresent(line);
 }
 
-void resetGameCounters() {
-    Globals& s = g();
-    s.hud.score = 0;
-    s.hud.health = 5;
-    s.hud.lnos = 0;
-    s.hud.icenos = 0;
-    s.runner.attva = 0;
-    setHudTexts();
-}
-
 // ---- the scene's screens ----
 
 void Topuy33::loadSounds() {

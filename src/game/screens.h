@@ -1,5 +1,6 @@
 #pragma once
-// Screen state, the title and story screens, the music channels and the hidden platforms.
+// Screen state, the title, start and story screens, advertisements, the music channels and the
+// hidden platforms.
 #include <array>
 #include <optional>
 #include <string>
@@ -72,8 +73,5 @@ bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinu
 // (its objects stay on screen) and all of it is made anew.
 void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue);
 void removeStoryScreen(Screens& sc);
-
-// A new game's counters: score, lnos, icenos, attva 0, health 5, and the HUD texts show them.
-void resetGameCounters();
 
 }  // namespace bw

@@ -83,6 +83,16 @@ void setHudTexts() {
     showCount(s.hud.weapt, s.runner.attva);
 }
 
+void resetGameCounters() {
+    Globals& s = g();
+    s.hud.score = 0;
+    s.hud.health = 5;
+    s.hud.lnos = 0;
+    s.hud.icenos = 0;
+    s.runner.attva = 0;
+    setHudTexts();
+}
+
 void setHudVisible(bool visible) {
     Hud& h = g().hud;
     for (Obj* o : {&h.board, &h.scoret, &h.scorev, &h.loli, &h.colr1, &h.lnot, &h.iceind, &h.colr2, &h.icet,

@@ -31,6 +31,8 @@ struct Shop {
 void showCount(Obj& text, double value);
 void addScore(double points);  // score grows and scorev shows it
 void setHudTexts();            // the four counter texts show their counters
+// A new game's counters: score, lnos, icenos, attva 0, health 5, and the HUD texts show them.
+void resetGameCounters();
 void setHudVisible(bool visible);
 
 constexpr double kHeartStep = 23;  // the row's spacing in play
