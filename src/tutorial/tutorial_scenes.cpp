@@ -20,11 +20,11 @@ constexpr layer::Membership kBodies = layer::tutorialOnly;
 struct TutorialSceneRow {
     std::string name;
     TutorialRules rules;
-    bool onGameNames = false;            // the game's runner and world, and a step record of its own
-    std::optional<double> storyState;    // wincon of a story shown first; none: no story in this scene
-    bool startScreen = false;            // a band and an apple over the story at load
-    std::string playScene;               // what play enters while no runner game runs; "": none
-    std::string storyScene;              // what the story button enters; "": the story again in this scene
+    bool onGameNames = false;              // the game's runner and world, and a step record of its own
+    std::optional<double> storyState;      // wincon of a story shown first; none: no story in this scene
+    bool startScreen = false;              // a band and an apple over the story at load
+    std::string playScene;                 // what play enters while no runner game runs; "": none
+    std::string storyScene;                // what the story button enters; "": the story again in this scene
     bool buildOnlyWithoutHeroine = false;  // the world images and heroine made only while none is held
 };
 
@@ -105,7 +105,8 @@ public:
         // Once the story scene has been entered it builds nothing again: no button leads there.
         const bool storyBuilt = !row_.storyScene.empty() && scenes().loaded(row_.storyScene);
         openTutorialMenu(records().t, rules(), storyBuilt ? StoryButton::none : rules().storyButton,
-                         [this](const TouchEvent&) { startGame(); }, [this](const TouchEvent&) { restartTutorialSteps(); },
+                         [this](const TouchEvent&) { startGame(); },
+                         [this](const TouchEvent&) { restartTutorialSteps(); },
                          [this](const TouchEvent&) { showStoryAgain(); });
     }
 
