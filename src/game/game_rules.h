@@ -153,12 +153,12 @@ struct TutorialRules {
     bool boostNeedsJump = true;                               // a boost completes the speed step only after the jump
     TutorialThrows throws = TutorialThrows::oneInFlight;      // where a throw goes, and when it counts
     bool stepsAgainKeepsApples = false;                       // restartTutorialSteps leaves attvaz as it is
+    Place nextButton3At{430, 100};                            // next button 3, nextd2z
     // the dropped apples
-    bool applesExpire = true;                                 // uncaught apples go 5000 ms on, and in every game frame
+    bool applesExpire = true;                                 // uncaught apples go after 5000 ms, and in every game frame
     bool dropRemovesOldApples = false;                        // a drop first removes the apples its handles still hold
     bool applesGoAtPlay = false;                              // startGame removes the dropped apples still held
     // the end menu
-    Place nextButton3At{430, 100};                            // next button 3, nextd2z
     Place playButtonAt{250, 58};                              // the end menu's play button, pgimz
     Place stepsAgainButtonAt{250, 150};                       // the end menu's see-steps-again button, ssaimz
     StoryButton storyButton = StoryButton::blinking;          // the end menu's story button, stoag
