@@ -155,7 +155,7 @@ struct TutorialRules {
     bool stepsAgainKeepsApples = false;                       // restartTutorialSteps leaves attvaz as it is
     Place nextButton3At{430, 100};                            // next button 3, nextd2z
     // the dropped apples
-    bool applesExpire = true;                                 // uncaught apples go after 5000 ms, and in every game frame
+    bool applesExpire = true;                                 // uncaught apples go after 5000 ms and in game frames
     bool dropRemovesOldApples = false;                        // a drop first removes the apples its handles still hold
     bool applesGoAtPlay = false;                              // startGame removes the dropped apples still held
     // the end menu
