@@ -268,9 +268,7 @@ void Topuy33::startGame(const TouchEvent&) {
     s.runnerz.hero.setY(700);
     removeFirstScreen(s.screens);
     raisePlatforms();
-    removeTutorialMenu(s.steps);
-    s.steps.ovalcz = 1;
-    endTutorialAtPlay(tutorialCopy(), rules_.tutorial);
+    closeTutorialForGame(tutorialCopy(), rules_.tutorial);
     beginGame();
 }
 

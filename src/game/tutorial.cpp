@@ -152,6 +152,12 @@ void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
     }
 }
 
+void closeTutorialForGame(const TutorialRecords& p, const TutorialRules& rules) {
+    removeTutorialMenu(p.t);
+    p.t.ovalcz = 1;
+    endTutorialAtPlay(p, rules);
+}
+
 bool tutorialRemoved(const TutorialRules& rules) {
     const bool removed = rules.atPlay == TutorialAtPlay::remove || rules.atPlay == TutorialAtPlay::removeButClouds;
     return removed && g().steps.ovalcz == 1;

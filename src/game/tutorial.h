@@ -57,6 +57,8 @@ void parkTutorialHero();               // heroz held at y 600 in the game
 // startGame's end of the tutorial: the dropped apples go where the rules say, and its thrown
 // apples, heroine and world are hidden or removed by the rules' atPlay.
 void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules);
+// Play from the tutorial: its end menu gone, the tutorial over (ovalcz 1), then endTutorialAtPlay.
+void closeTutorialForGame(const TutorialRecords& p, const TutorialRules& rules);
 // The tutorial has been played out and removed for good: it can never run again.
 bool tutorialRemoved(const TutorialRules& rules);
 

@@ -124,10 +124,7 @@ public:
         removeStoryScreen(sc);
     }
     void startGame() {
-        const TutorialRecords p = records();
-        removeTutorialMenu(p.t);
-        p.t.ovalcz = 1;
-        endTutorialAtPlay(p, rules());
+        closeTutorialForGame(records(), rules());
         // Where a runner game already runs beneath, it goes on instead of a second one on its records.
         if (!row_.playScene.empty() && !g().runner.hero) scenes().enter(row_.playScene);
     }
