@@ -160,6 +160,12 @@ bool isPlatform(const Obj& o) {
     return false;
 }
 
+bool isStepBody(const Obj& o) {
+    for (const Obj& step : g().items.wascor)
+        if (o == step) return true;
+    return false;
+}
+
 double drawPlatformHeight(double highest) {
     return static_cast<double>(
         rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(highest)));

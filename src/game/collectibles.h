@@ -33,6 +33,7 @@ void moveCollectibles(double mava);  // lollipop wobble, step bodies, ice creams
 
 // Shared verbs.
 bool isPlatform(const Obj& o);              // one of the three platforms
+bool isStepBody(const Obj& o);              // one of the platforms' hidden step bodies
 double drawPlatformHeight(double highest);  // a whole number from 91 to highest
 void makeLollipop(int k);                   // lollipop k (0..4) on its place on its platform, with its body
 void makeIcePair();                         // ice1 and ice2 at y 78 with their bodies, then spaced

@@ -218,8 +218,7 @@ void Topuy33::onHeroCollision(const CollisionEvent& e) {
         if (other == items.ice[k]) return takeIceCream(k);
     for (int k = 1; k < 5; ++k)
         if (other == items.lolli[k]) return takeLollipop(k);
-    for (const Obj& step : items.wascor)
-        if (other == step) return liftHero(s.runner, kStepLift);
+    if (isStepBody(other)) return liftHero(s.runner, kStepLift);
     if (isPlatform(other)) s.runner.jcon1 = 1;
 }
 

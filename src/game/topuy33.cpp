@@ -119,7 +119,7 @@ void Topuy33::tutorialFrame() {
 void Topuy33::gameFrame() {
     Globals& s = g();
     const double mava = s.runner.mava;
-    if (rules_.tutorial.applesExpire) removeLeftoverTutorialApples();
+    if (rules_.tutorial.applesExpire) removeTutorialApples();
     if (rules_.gameFramesApplyHeartRule) applyHeartRule();
     if (rules_.gameFramesParkTutorialHeroine) parkTutorialHero();
     if (rules_.countsGameFrames) s.screens.tvl += 1;

@@ -125,8 +125,6 @@ void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, cons
     turnUpright(p.rz);
 }
 
-void removeLeftoverTutorialApples() { removeApplePair(g().steps); }
-
 void parkTutorialHero() { g().runnerz.hero.setY(kBelowFieldY); }
 
 void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {

@@ -51,7 +51,6 @@ void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Members
 bool inTutorialState(const TutorialRules& rules);
 
 void showTutorialWorld();              // heroz and every tutorial layer visible
-void removeLeftoverTutorialApples();   // first game frames
 void parkTutorialHero();               // heroz held at y 600 in the game
 
 // startGame's end of the tutorial: the dropped apples go where the rules say, and its thrown

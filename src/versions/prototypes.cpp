@@ -94,12 +94,9 @@ protected:
                 takeLollipopAway(k, [this, k] { respawnLollipop(k); });
                 return true;
             }
-        for (const Obj& step : items.wascor)
-            if (other == step) {
-                liftHero(g().runner, kStepLift);
-                return true;
-            }
-        return false;
+        if (!isStepBody(other)) return false;
+        liftHero(g().runner, kStepLift);
+        return true;
     }
 
 private:
