@@ -248,7 +248,7 @@ void Topuy33::playAgain(const TouchEvent&) {
         removeGameOverScreen(s.over);
     else
         removeGameOverBackground(s.over);
-    s.runner.hero.setY(56);
+    putHeroBack(s.runner, 56);
     s.over.svar = 0;
 }
 
@@ -258,7 +258,7 @@ void Topuy33::goToMainMenu(const TouchEvent&) {
     resetGameCounters();
     if (rules_.gameOverButtonsLayStartHearts) layGameStartHearts(rules_.gameStartHearts);
     removeGameOverScreen(s.over);
-    s.runner.hero.setY(56);
+    putHeroBack(s.runner, 56);
     s.over.svar = 0;
     s.screens.wincon = 0;
     buildFirstScreen();

@@ -24,6 +24,12 @@ constexpr double kBoostSpeed = 3;
 constexpr double kNormalSpeed = 1;
 constexpr int kBoostMs = 900;
 
+void placeHeroAtRest(Runner& r, double y, bool falls) {
+    r.hero.setY(y);
+    r.hero.stopBody();
+    r.hero.setFalls(falls);
+}
+
 }  // namespace
 
 void Runner::report(StateFields& out) const {
@@ -42,9 +48,15 @@ void Runner::report(StateFields& out) const {
     bw::report(out, "updj" + suffix, updj);
 }
 
+// ---- out of play and back ----
+
+void parkHero(Runner& r, double y) { placeHeroAtRest(r, y, false); }
+
+void putHeroBack(Runner& r, double y) { placeHeroAtRest(r, y, true); }
+
 // ---- frame duties ----
 
-void holdHeroAtTop(Runner& r) { r.hero.setY(0); }
+void holdHeroAtTop(Runner& r) { parkHero(r, 0); }
 
 void clampHeroCeiling(Runner& r) {
     if (r.hero.y() <= kCeilingY) r.hero.setY(kCeilingY);

@@ -37,8 +37,13 @@ constexpr BodyOptions kHeroineBody{
     .type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
     .keepsNoSidewaysSpeed = true};
 
+// Out of play a heroine is parked: at y, at rest, and she does not fall until she is put back.
+// Put back at y, she falls from rest: nothing of an earlier fall or push stays with her.
+void parkHero(Runner& r, double y);
+void putHeroBack(Runner& r, double y);
+
 // Frame duties.
-void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine waits at y 0
+void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine parked at y 0
 void clampHeroCeiling(Runner& r);     // y below 50 becomes 50
 void heroFloorTest(Runner& r);        // jcon1 = 1 while she stands on the floor
 double turnUpright(Obj& o);           // turns an object back by its rotation; returns that rotation

@@ -249,14 +249,14 @@ void Topuy33::startTutorial(const TouchEvent&) {
     removeStoryScreen(s.screens);
     const TutorialEntry& entry = rules_.tutorial.entry;
     if (!dueNow(entry.runs)) return;
-    if (rules_.tutorial.gameHeroineWaits == HeroineWait::droppedBelow) s.runner.hero.setY(kBelowFieldY);
+    if (rules_.tutorial.gameHeroineWaits == HeroineWait::droppedBelow) parkHero(s.runner, kBelowFieldY);
     makeFirstTutorialText(s.steps, s.runnerz, entry.text, entry.textY);
     if (entry.removesLaterNextButtons) {
         removeIfPresent(s.steps.nextd1z);
         removeIfPresent(s.steps.nextd2z);
     }
     setJumpStepAtEntry(s.steps, entry.jumpStep);
-    s.runnerz.hero.setY(rules_.tutorial.startY);
+    putHeroBack(s.runnerz, rules_.tutorial.startY);
 }
 
 void Topuy33::startGame(const TouchEvent&) {
@@ -265,7 +265,7 @@ void Topuy33::startGame(const TouchEvent&) {
     startNewGameMusic(s.music);
     removeIfPresent(s.steps.fistepz);
     removeStoryScreen(s.screens);
-    s.runnerz.hero.setY(700);
+    parkHero(s.runnerz, 700);
     removeFirstScreen(s.screens);
     raisePlatforms();
     closeTutorialForGame(tutorialCopy(), rules_.tutorial);
@@ -277,7 +277,7 @@ void Topuy33::beginGame() {
     s.screens.wincon = 3;
     resetGameCounters();
     layGameStartHearts(rules_.gameStartHearts);
-    s.runner.hero.setY(rules_.gameStartHeroY);
+    putHeroBack(s.runner, rules_.gameStartHeroY);
     s.over.svar = 0;
 }
 

@@ -81,8 +81,8 @@ void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Members
     if (!reuseHeld || !hero)
         hero = stage().newSprite("hero" + rz.suffix, sheets.sheet1, sheets.heroine, kHeroColumn, kHeroStartY);
     hero.setX(kHeroColumn);
-    hero.setY(kHeroStartY);
     hero.addBody(layer::in(bodies, kHeroineBody));  // a heroine held keeps the body she has
+    putHeroBack(rz, kHeroStartY);
     hero.setCollisionListener(std::move(onContact));
     hero.setSequence("right");
     hero.play();
@@ -125,7 +125,7 @@ void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, cons
     turnUpright(p.rz);
 }
 
-void parkTutorialHero() { g().runnerz.hero.setY(kBelowFieldY); }
+void parkTutorialHero() { parkHero(g().runnerz, kBelowFieldY); }
 
 void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
     Runner& rz = p.rz;

@@ -197,6 +197,18 @@ void Obj::setVelocity(double vx, double vy) {
     o->body->SetLinearVelocity(b2Vec2(static_cast<float>(vx / kPointsPerMetre), static_cast<float>(vy / kPointsPerMetre)));
 }
 
+void Obj::stopBody() {
+    DisplayObject* o = get();
+    if (!o || !o->body) return;
+    o->body->SetLinearVelocity(b2Vec2(0, 0));
+    o->body->SetAngularVelocity(0);
+}
+
+void Obj::setFalls(bool falls) {
+    DisplayObject* o = get();
+    if (o && o->body) o->body->SetGravityScale(falls ? 1.0f : 0.0f);
+}
+
 void Obj::setTouchListener(TouchListener fn) {
     // An empty function leaves the object without a listener.
     if (DisplayObject* o = get()) o->onTouch = fn ? std::make_shared<const TouchListener>(std::move(fn)) : nullptr;

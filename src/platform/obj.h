@@ -70,6 +70,8 @@ public:
     double vx() const;
     double vy() const;
     void setVelocity(double vx, double vy);
+    void stopBody();            // no speed left in its body, along or around
+    void setFalls(bool falls);  // whether gravity pulls its body; one that does not stays where it is put
 
     void setTouchListener(TouchListener fn);
     void setCollisionListener(CollisionListener fn);

@@ -147,7 +147,7 @@ TEST_F(HeartRowVersionsTest, AfterAGameBothHeroinesReachTheirFloors) {
         platform.setX(platformX);
         playStepsToMenu();
         play();
-        until([&] { return s().runner.jcon1 == 1; });
+        until([&] { return hero().y() >= kFloorY; });
         frames(30);
         EXPECT_NEAR(hero().y(), gameFloorY, 1);
     }
