@@ -14,6 +14,7 @@ constexpr std::uint16_t shelf = 1 << 1;           // the game-over shelf `suppo`
 constexpr std::uint16_t gameOverLetter = 1 << 2;  // the GAME OVER letters; they meet the shelf only
 constexpr std::uint16_t tutorial = 1 << 3;        // the tutorial's bodies, where they are kept apart
 constexpr std::uint16_t chocolate = 1 << 4;       // the windmills' falling chocolate pieces
+constexpr std::uint16_t floor = 1 << 5;           // the game's top lines, which every apple meets
 
 constexpr std::uint16_t all = 0xFFFF;
 
@@ -24,6 +25,11 @@ struct Membership {
     int group = 0;  // a negative group of its own, where it has one
 };
 constexpr Membership tutorialOnly{tutorial, tutorial};  // the tutorial's bodies kept apart from the game's
+constexpr Membership gameFloor{floor, all};
+
+// An apple in a layer also meets the game's floor: kept apart from the game's other bodies, a
+// tutorial apple still comes to rest on whichever floor holds it.
+constexpr Membership apple(Membership m) { return {m.category, static_cast<std::uint16_t>(m.mask | floor), m.group}; }
 
 // Bodies in the heroines' group never meet a heroine: the heroines themselves, the game-over
 // shelf, the harmless monsters.

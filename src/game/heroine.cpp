@@ -145,7 +145,7 @@ Obj& launchApple(Runner& r, int slot, double belowHero, layer::Membership body) 
     apple = stage().newImage(numberedName("herattack", slot + 1, r.suffix), "chocapple.png",
                              r.hero.x() + kAppleAhead, r.hero.y() + belowHero);
     r.temy[slot] = r.hero.y();
-    apple.addBody(layer::in(body, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
+    apple.addBody(layer::in(layer::apple(body), {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
     return apple;
 }
 

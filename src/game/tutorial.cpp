@@ -244,7 +244,7 @@ bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies)
     removeIfPresent(t.thstepz);
     if (!rz.hero) return false;
     const double x = rz.hero.x();
-    const BodyOptions body = layer::in(bodies, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
+    const BodyOptions body = layer::in(layer::apple(bodies), {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
     t.appl1z = stage().newImage("appl1" + t.suffix, "chocapple.png", x + kFirstAppleDx, 0);
     t.appl1z.addBody(body);
     t.appl2z = stage().newImage("appl2" + t.suffix, "chocapple.png", x + kSecondAppleDx, 0);

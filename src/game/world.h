@@ -29,14 +29,15 @@ struct WorldCopy {
 // Builds the world layers (backgrounds to scenery) in their creation order; with missingOnly a
 // layer its handle still holds is kept.
 void buildWorldLayers(WorldCopy& w, bool missingOnly = false);
-// The ground strip, then the top line with its static bodies in the given layer.
+// The ground strip, then the top line with its static bodies in the given layer: the game's
+// floor unless a tutorial keeps its own apart.
 void buildGroundStrip(WorldCopy& w);
-void buildTopLine(WorldCopy& w, layer::Membership bodies = {});
+void buildTopLine(WorldCopy& w, layer::Membership bodies = layer::gameFloor);
 // A floor laid from a cursor that moves on by one piece after each: tiles 176 apart without
 // bodies, top-line segments 189 apart with static bodies. Names are the table's ("ground[3]").
 void layGroundStrip(std::array<Obj, 8>& tiles, const std::string& table, double& x, double y);
 void layTopLine(std::array<Obj, 10>& segments, const std::string& table, double& x, double y,
-                layer::Membership bodies = {});
+                layer::Membership bodies = layer::gameFloor);
 
 // Moves every layer left by speed, then re-places the groups that have left the screen.
 void moveWorldLayers(WorldCopy& w, double speed);

@@ -13,20 +13,23 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "platform/settings.h"
 
 namespace bw::test {
 namespace {
 
-// Debug names that a scene's own rules leave on the stage more than once. Scene authors: add
-// your scenes' legitimate duplicates here, with the reason: the scenes and the names, each
-// space-separated ("*" for every scene; a family name such as "hearti" or "lsm" covers
-// "hearti[1]", "lsm3" and the rest of the family).
-struct AllowedDuplicate {
+// What a scene's own rules may do that random play otherwise takes for a fault, each row with
+// its reason: the scenes and the names, each space-separated ("*" for every scene; a family name
+// such as "hearti" or "lsm" covers "hearti[1]", "lsm3" and the rest of the family).
+struct Allowance {
     const char* scenes;
     const char* names;
     const char* reason;
 };
-const std::vector<AllowedDuplicate> kAllowedDuplicates = {
+
+// Debug names that a scene's own rules leave on the stage more than once. Scene authors: add
+// your scenes' legitimate duplicates here, with the reason.
+const std::vector<Allowance> kAllowedDuplicates = {
     {"topuy topuy1 topuy2 exrsv", "hearti", "play again lays a new heart row over the old images"},
     {"topuy exrsv", "lsm suppo g a m e o v e1 r sa ca oa ra ea scim sccol lastext1 groul topli mmn",
      "play again leaves most of the game-over screen standing; the next game over builds another"},
@@ -66,6 +69,17 @@ const std::vector<AllowedDuplicate> kAllowedDuplicates = {
      "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
 };
 
+// Objects that a scene's own rules carry past an end of the floor, out of the field, where
+// nothing holds them up: a row excuses their fall there, and only there. Over the field every
+// body comes to rest on a floor, and a heroine out of play is parked.
+const std::vector<Allowance> kAllowedFalls = {
+    {"*", "appl1z appl2z appl1 appl2", "an uncaught tutorial apple scrolls on with the tutorial past the left end of its floor"},
+    {"*", "herattack2z herattack2",
+     "a second throw leaves the slot's apple behind, flown far right of the floor or pushed past its left end by a monster"},
+    {"*", "monstergn", "the green monster walks on past the left end of the floor until its removal timer"},
+    {"checkscene gamescene", "getchoc", "an older piece lying on a platform is carried with it past the left end of the floor"},
+};
+
 // Scenes in which random play has found a fault not mended yet: their runs are skipped. The
 // fix removes the row.
 struct KnownFault {
@@ -87,14 +101,11 @@ const std::vector<std::uint64_t> kSeeds = {1, 2, 3};
 constexpr std::size_t kStageBound = 400;     // a clean run stays far below
 constexpr std::size_t kStageCeiling = 1000;  // allowed repeats included: no scene's rules excuse more
 // Lower than anywhere a scene parks a heroine out of view (down to y 700) and than one physics
-// step can carry her past it: a shown heroine there has fallen through the floor. A hidden one
-// is out of play, and some scenes let her drop out of the world.
+// step can carry her past it: a shown heroine there has fallen through the floor.
 constexpr double kFallenY = 800;
-
-// Scenes whose game heroine, still shown, falls below the field while no game runs: the
-// tutorial start puts her at y 600 and nothing holds her.
-constexpr const char* kHeroFallsOutOfPlay =
-    "topuy10 topuy11 topuy12 topuy13 topuy14 topuy15 topuy16 topuy17 topuy18 topuy19 topuy20";
+// Below every place a scene puts anything out of view (the parked platforms reach y 1210): an
+// object there, shown or hidden, is a body lost through a floor.
+constexpr double kLostY = 2000;
 
 bool listed(const std::string& list, const std::string& word) {
     std::istringstream words(list);
@@ -103,16 +114,18 @@ bool listed(const std::string& list, const std::string& word) {
     return false;
 }
 
-bool duplicateAllowed(const std::string& scene, const std::string& name) {
+bool allowed(const std::vector<Allowance>& allowances, const std::string& scene, const std::string& name) {
     std::string family = name.substr(0, name.find('['));
     while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back()))) family.pop_back();
-    for (const AllowedDuplicate& a : kAllowedDuplicates)
+    for (const Allowance& a : allowances)
         if (listed(a.scenes, scene) && (listed(a.names, name) || listed(a.names, family))) return true;
     return false;
 }
 
 // What is wrong with the run after a frame, or "".
-std::string fault(const std::string& scene, const Engine& run) {
+// excusedFalls holds the objects whose fall a row has excused: each is judged once, where it
+// first goes below kLostY, as a body pushed while it falls may drift back under the field.
+std::string fault(const std::string& scene, const Engine& run, std::vector<Obj>& excusedFalls) {
     // The repeats of an allowed duplicate grow the stage by the scene's own rules, so they count
     // only against the ceiling.
     const Stage& stage = run.stage;
@@ -122,11 +135,19 @@ std::string fault(const std::string& scene, const Engine& run) {
         const std::string& name = stage.at(id).name;
         const bool repeat = ++seen[name] >= 2;
         if (!repeat) ++counted;
-        if (repeat && !duplicateAllowed(scene, name)) return "\"" + name + "\" stands twice on the stage";
+        if (repeat && !allowed(kAllowedDuplicates, scene, name)) return "\"" + name + "\" stands twice on the stage";
     }
     if (counted > kStageBound || stage.size() > kStageCeiling) return "the stage holds " + std::to_string(stage.size()) + " objects";
-    const bool heroOutOfPlay = listed(kHeroFallsOutOfPlay, scene) && g().screens.wincon != 3;
-    for (const Obj& hero : {heroOutOfPlay ? Obj{} : g().runner.hero, g().runnerz.hero})
+    for (std::uint32_t id : stage.order()) {
+        const DisplayObject& o = stage.at(id);
+        const Obj handle = stage.handleOf(id);
+        if (o.y <= kLostY || std::find(excusedFalls.begin(), excusedFalls.end(), handle) != excusedFalls.end()) continue;
+        const bool outOfField = o.x < 0 || o.x > kFieldWidth;
+        if (!outOfField || !allowed(kAllowedFalls, scene, o.name))
+            return "\"" + o.name + "\" is lost below the world at y " + formatNumber(o.y);
+        excusedFalls.push_back(handle);
+    }
+    for (const Obj& hero : {g().runner.hero, g().runnerz.hero})
         if (hero && hero.visible() && hero.y() > kFallenY)
             return hero.name() + " has fallen through the floor to y " + formatNumber(hero.y());
     const double health = g().hud.health;
@@ -267,12 +288,13 @@ TEST_P(RandomPlay, NothingBreaks) {
     };
 
     std::int64_t frame = 0;
+    std::vector<Obj> excusedFalls;
     try {
         enter(sceneName, seed);
         for (frame = 1; frame <= kFrames; ++frame) {
             player.play(frame, *run);
             run->runFrame();
-            const std::string wrong = fault(sceneName, *run);
+            const std::string wrong = fault(sceneName, *run, excusedFalls);
             if (!wrong.empty()) {
                 ADD_FAILURE() << sceneName << ": " << wrong << replay(frame);
                 break;
