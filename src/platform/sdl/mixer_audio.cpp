@@ -1,6 +1,7 @@
 #include "platform/sdl/mixer_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <SDL_mixer.h>
 
 #include <stdexcept>
@@ -11,15 +12,34 @@ namespace bw {
 namespace {
 // The platform numbers its channels from 1; the mixer's start at 0.
 int mixerChannel(int channel) { return channel - 1; }
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes each step of a failed open to the terminal; the reason reaches us through SDL, and
+// the window says it in one line. The library is the one SDL loads; the handle keeps it loaded.
+void* quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (alsa) {
+        if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(ignoreAlsaError);
+    }
+    return alsa;
+}
+
 }  // namespace
 
-MixerAudio::MixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+MixerAudio::MixerAudio() : alsa_(quietAlsa()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        closeAlsa();
+        throw std::runtime_error(SDL_GetError());
+    }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         std::string reason = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeAlsa();
         throw std::runtime_error(reason);
     }
     Mix_AllocateChannels(Audio::kChannels);
@@ -31,6 +51,12 @@ MixerAudio::~MixerAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeAlsa();
+}
+
+void MixerAudio::closeAlsa() {
+    if (alsa_) dlclose(alsa_);
+    alsa_ = nullptr;
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {

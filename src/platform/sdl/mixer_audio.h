@@ -24,6 +24,9 @@ public:
 
 private:
     Mix_Chunk* chunk(const std::string& path);
+    void closeAlsa();
+
+    void* alsa_;  // the sound library, held while its error handler is ours
     std::map<std::string, Mix_Chunk*> chunks_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/settings.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/stage_renderer.h"
 
 namespace bw {
@@ -17,8 +18,7 @@ Window::Window(Engine& engine) : engine_(engine) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Brimwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth * 2,
                                kFieldHeight * 2, SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) renderer_ = openRenderer(window_);
     if (!renderer_) {
         std::string reason = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
@@ -46,6 +46,11 @@ Window::~Window() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
 bool Window::handleEvents() {

@@ -32,6 +32,8 @@ public:
     // Runs frames until the window is closed or Escape is pressed, or after maxFrames.
     void run(std::int64_t maxFrames);
 
+    std::string rendererName() const;  // SDL's name of the drawing path: "opengl", "software", ...
+
 private:
     bool handleEvents();  // false once the player asked to quit
     void drawFrame();
