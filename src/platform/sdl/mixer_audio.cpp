@@ -78,4 +78,18 @@ void MixerAudio::resume(int channel) { Mix_Resume(mixerChannel(channel)); }
 
 void MixerAudio::stop(int channel) { Mix_HaltChannel(mixerChannel(channel)); }
 
+void MixerAudio::pauseAll() {
+    for (int i = 0; i < Audio::kChannels; ++i) {
+        pausedByPauseAll_[i] = Mix_Playing(i) && !Mix_Paused(i);  // a paused channel counts as playing
+        if (pausedByPauseAll_[i]) Mix_Pause(i);
+    }
+}
+
+void MixerAudio::resumeAll() {
+    for (int i = 0; i < Audio::kChannels; ++i) {
+        if (pausedByPauseAll_[i]) Mix_Resume(i);
+        pausedByPauseAll_[i] = false;
+    }
+}
+
 }  // namespace bw

@@ -25,6 +25,7 @@ Window::Window(Engine& engine) : engine_(engine) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open a window: " + reason);
     }
+    SDL_SetWindowMinimumSize(window_, kFieldWidth, kFieldHeight);
     SDL_RenderSetLogicalSize(renderer_, kFieldWidth, kFieldHeight);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -53,14 +54,46 @@ std::string Window::rendererName() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
+namespace {
+
+bool asksToQuit(const SDL_Event& event) {
+    return event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+}
+
+}  // namespace
+
+void Window::noteShownOrHidden(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+    default: break;
+    }
+}
+
 bool Window::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (asksToQuit(event)) return false;
+        noteShownOrHidden(event);
         TouchEvent touch;
         if (touches_.translate(event, touch)) engine_.input.queueTouch(touch);
     }
+    return true;
+}
+
+bool Window::waitWhileHidden() {
+    if (mixer_) mixer_->pauseAll();
+    SDL_Event event;
+    while (hidden_ && SDL_WaitEvent(&event)) {
+        if (asksToQuit(event)) return false;
+        noteShownOrHidden(event);
+    }
+    if (mixer_) mixer_->resumeAll();
     return true;
 }
 
@@ -105,6 +138,10 @@ void Window::run(std::int64_t maxFrames) {
     Uint64 start = SDL_GetTicks64();
     for (std::int64_t frame = 1; maxFrames == kNoFrameLimit || frame <= maxFrames; ++frame) {
         if (!handleEvents()) return;
+        if (hidden_) {
+            if (!waitWhileHidden()) return;
+            start = SDL_GetTicks64() - Uint64(frame - 1) * 100 / 3;  // on from where it stopped
+        }
         takeSoundDeviceWhenOpen();
         engine_.runFrame();
         drawFrame();

@@ -36,6 +36,10 @@ public:
 
 private:
     bool handleEvents();  // false once the player asked to quit
+    void noteShownOrHidden(const SDL_Event& event);
+    // While the window is minimised or hidden no frame runs, so no timer fires, and the sounds
+    // playing wait; false when the player quit meanwhile.
+    bool waitWhileHidden();
     void drawFrame();
     static int openSoundDevice(void* window);  // runs on its own thread
     void takeSoundDeviceWhenOpen();
@@ -55,6 +59,7 @@ private:
     bool soundTaken_ = false;
     std::unique_ptr<MixerAudio> mixer_;
     PointerTouches touches_;
+    bool hidden_ = false;
 };
 
 }  // namespace bw
