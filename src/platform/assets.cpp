@@ -10,6 +10,17 @@
 #include "platform/read_file.h"
 
 namespace bw {
+namespace {
+
+AssetError imageError(const std::string& file, const std::string& forWhat, const std::string& reason) {
+    return AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + reason);
+}
+
+AssetError fontError(const std::string& reason) {
+    return AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + reason);
+}
+
+}  // namespace
 
 Assets::Assets() = default;
 
@@ -21,7 +32,7 @@ ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat)
     std::optional<ImageSize> size;
     if (const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem))
         size = pngSize(*bytes, problem.reason);
-    if (!size) throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + problem.reason);
+    if (!size) throw imageError(file, forWhat, problem.reason);
     sizes_[file] = *size;
     return *size;
 }
@@ -31,10 +42,9 @@ SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) 
     if (found != images_.end()) return found->second;
     ReadProblem problem;
     const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem);
-    if (!bytes) throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + problem.reason);
+    if (!bytes) throw imageError(file, forWhat, problem.reason);
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (!surface)
-        throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + IMG_GetError());
+    if (!surface) throw imageError(file, forWhat, IMG_GetError());
     images_[file] = surface;
     return surface;
 }
@@ -46,15 +56,14 @@ TTF_Font* Assets::font(int size) {
         throw AssetError(std::string("cannot start the font renderer: ") + TTF_GetError());
     if (fontBytes_.empty()) {
         ReadProblem problem;
-        const std::optional<std::string> bytes = readFile(BRIMWOOD_FONT, kFontFileLimit, problem);
-        if (!bytes) throw AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + problem.reason);
-        fontBytes_ = *bytes;
+        std::optional<std::string> bytes = readFile(BRIMWOOD_FONT, kFontFileLimit, problem);
+        if (!bytes) throw fontError(problem.reason);
+        fontBytes_ = std::move(*bytes);
     }
     // The font reads its bytes as it draws, so they stay for as long as any size of it is open.
     TTF_Font* font =
         TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, size);
-    if (!font)
-        throw AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + TTF_GetError());
+    if (!font) throw fontError(TTF_GetError());
     fonts_[size] = font;
     return font;
 }
