@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/read_file.h"
 #include "probe_scene.h"
 
 namespace bw::test {
@@ -52,7 +53,7 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
     std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
     ASSERT_EQ(mkfifo(file("fifo.txt").c_str(), 0600), 0);
     const std::string large = write("large.txt", "1 tap 1 2\n");
-    std::filesystem::resize_file(large, (std::size_t{64} << 20) + 1);  // sparse: nothing of it is read
+    std::filesystem::resize_file(large, kInputScriptLimit + 1);  // sparse: nothing of it is written or read
     struct Case {
         std::string args;
         std::string output;  // standard output to this file instead of `out`
@@ -154,7 +155,10 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         fs::remove(p);
         ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
     };
-    const auto growPastTheBound = [](const fs::path& p) { fs::resize_file(p, (std::uintmax_t{64} << 20) + 1); };
+    // Sparse: nothing of it is written or read.
+    const auto growPast = [](std::uintmax_t limit) {
+        return [limit](const fs::path& p) { fs::resize_file(p, limit + 1); };
+    };
     const Case cases[] = {
         {"fullsprs.png", [](const fs::path& p) { fs::remove(p); }, "\"fullsprs.png\" for hero: No such file or directory"},
         {"platform1.png", cut, "\"platform1.png\" for platform1: cut short"},
@@ -164,8 +168,8 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         {"menusound.mp3", replaceWithText, "menusound.mp3\": not an MP3 or WAV sound"},
         {"fullsprs.png", replaceWithEndless, "\"fullsprs.png\" for hero: cannot be read to its end (not a regular file)"},
         {"platform2.png", replaceWithFifo, "\"platform2.png\" for platform2: cannot be read to its end"},
-        {"background.png", growPastTheBound, "\"background.png\" for bac1: larger than 64 MB"},
-        {"gamesound.mp3", growPastTheBound, "gamesound.mp3\": larger than 64 MB"},
+        {"background.png", growPast(kImageFileLimit), "\"background.png\" for bac1: larger than 64 MB"},
+        {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
     };
     for (const Case& c : cases) {
         const fs::path assets = dir / "assets";
