@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "platform/assets.h"
 #include "platform/settings.h"
@@ -23,6 +22,10 @@ bool overlap(const Box& a, const Box& b) {
 bool inside(const Box& inner, const Box& outer) {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
            inner.bottom <= outer.bottom;
+}
+bool sameLook(const DisplayObject& a, const DisplayObject& b) {
+    return a.kind == ObjectKind::text && a.fontSize == b.fontSize && a.fill.r == b.fill.r && a.fill.g == b.fill.g &&
+           a.fill.b == b.fill.b;
 }
 bool onField(const DisplayObject& o) { return o.x >= 0 && o.x <= kFieldWidth && o.y >= 0 && o.y <= kFieldHeight; }
 
@@ -62,20 +65,32 @@ TextLayout::TextLayout(Assets& assets) : assets_(assets) {}
 const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     ++layouts_;
     placed_.clear();
-    inkOf_.clear();
+    measured_.clear();
     const std::vector<std::uint32_t>& order = stage.order();
     for (std::size_t k = 0; k < order.size(); ++k) {
         const DisplayObject& o = stage.at(order[k]);
         if (o.kind != ObjectKind::text || !o.visible || o.source.empty()) continue;
+        Measured m{ink(o.source, o.fontSize), k, placed_.size()};
+        // Lines drawn one right after another in one size and colour are one paragraph.
+        if (!measured_.empty() && measured_.back().orderIndex + 1 == k && sameLook(stage.at(order[k - 1]), o))
+            m.paragraph = measured_.back().paragraph;
         PlacedText p;
         p.id = order[k];
-        const Box ink = this->ink(o.source, o.fontSize);
-        if (onField(o)) fitInField(o, ink, p.shrink);  // one off the field is so on purpose
-        p.drawn = drawnBox(o, ink, p.shrink);
-        p.shown = std::none_of(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end(),
-                               [&](std::uint32_t later) { return covers(stage.at(later), p.drawn); });
+        if (onField(o)) fitInField(o, m.ink, p.shrink);  // one off the field is so on purpose
         placed_.push_back(p);
-        inkOf_.push_back(ink);
+        measured_.push_back(m);
+    }
+    // A paragraph keeps one size: the smallest any of its lines needs.
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        double& paragraphShrink = placed_[measured_[i].paragraph].shrink;
+        paragraphShrink = std::min(paragraphShrink, placed_[i].shrink);
+    }
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        PlacedText& p = placed_[i];
+        p.shrink = placed_[measured_[i].paragraph].shrink;
+        p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
+        p.shown = std::none_of(order.begin() + static_cast<std::ptrdiff_t>(measured_[i].orderIndex) + 1, order.end(),
+                               [&](std::uint32_t later) { return covers(stage.at(later), p.drawn); });
     }
     separateOverlaps(stage);
     std::erase_if(inks_, [&](const auto& entry) { return entry.second.lastUsed != layouts_; });
@@ -125,12 +140,12 @@ void TextLayout::fitInField(const DisplayObject& o, const Box& ink, double& shri
         shrink = std::min(shrink, shrinkToBound(o.y, edge - o.y, kFieldMargin, bottom));
 }
 
-// Shown texts that overlap are shrunk together, each group of them by the one factor that sets
-// all its pairs apart, so that lines of one paragraph keep one size.
+// Shown texts that overlap are shrunk together: each group of them, and the paragraphs they
+// belong to, by the one factor that sets all its pairs apart.
 void TextLayout::separateOverlaps(const Stage& stage) {
     const std::size_t n = placed_.size();
     std::vector<std::size_t> parent(n);
-    std::iota(parent.begin(), parent.end(), std::size_t{0});
+    for (std::size_t i = 0; i < n; ++i) parent[i] = measured_[i].paragraph;
     std::vector<double> groupShrink(n, 1);
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -157,7 +172,7 @@ void TextLayout::separateOverlaps(const Stage& stage) {
     for (std::size_t i = 0; i < n; ++i) {
         PlacedText& p = placed_[i];
         p.shrink *= groupShrink[root(parent, i)];
-        p.drawn = drawnBox(stage.at(p.id), inkOf_[i], p.shrink);
+        p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
     }
 }
 

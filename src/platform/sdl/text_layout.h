@@ -45,8 +45,13 @@ private:
     };
     Assets& assets_;
     std::map<std::pair<std::string, int>, CachedInk> inks_;
+    struct Measured {
+        Box ink;
+        std::size_t orderIndex;  // in the stage's drawing order
+        std::size_t paragraph;   // index of its paragraph's first line in placed_
+    };
     std::vector<PlacedText> placed_;
-    std::vector<Box> inkOf_;  // beside placed_
+    std::vector<Measured> measured_;  // beside placed_
     std::uint64_t layouts_ = 0;
 };
 
