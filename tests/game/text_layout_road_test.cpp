@@ -24,8 +24,10 @@ protected:
     std::set<std::string> faults;
 };
 
-TEST_F(TextLayoutRoadTest, EveryTextOfTheRoadIsDrawnInsideTheFieldAndApart) {
-    for (const char* name : {"topuy3", "topuy6", "topuy8", "topuy14", "topuy16", "topuy25", "topuy34"}) {
+// The start-screen versions by their own buttons through every step.
+TEST_F(TextLayoutRoadTest, EveryTextOfTheTutorialRoadIsDrawnInsideTheFieldAndApart) {
+    for (int k = 3; k <= 25; ++k) {
+        const std::string name = "topuy" + std::to_string(k);
         SCOPED_TRACE(name);
         enter(name);
         checkEveryFrame();
@@ -35,6 +37,26 @@ TEST_F(TextLayoutRoadTest, EveryTextOfTheRoadIsDrawnInsideTheFieldAndApart) {
         frames(90);
         mainMenu();
         frames(30);
+        EXPECT_EQ(faults, std::set<std::string>{});
+        faults.clear();
+    }
+}
+
+// The others, whose steps differ, by story, first step and end menu to a game and its end.
+TEST_F(TextLayoutRoadTest, EveryTextOfTheOtherScreensIsDrawnInsideTheFieldAndApart) {
+    for (const char* name : {"topuy", "topuy1", "topuy2", "topuy26", "topuy27", "topuy28", "topuy29", "topuy30",
+                             "topuy31", "topuy32", "topuy33", "topuy34", "topuy35"}) {
+        SCOPED_TRACE(name);
+        enter(name);
+        checkEveryFrame();
+        toStory();
+        frames(30);
+        toEndMenu();
+        frames(30);
+        GameFixture::toGame();
+        frames(60);
+        s().hud.health = 0;
+        frames(90);
         EXPECT_EQ(faults, std::set<std::string>{});
         faults.clear();
     }
