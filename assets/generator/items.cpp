@@ -114,7 +114,7 @@ void addItemArt(std::vector<ImageAsset>& out) {
                    picture(22, 24, [](Canvas& c) { drawChocApple(c, whole(c)); })});
     // A lives number under the row reads through the pane.
     out.push_back({"hearti.png", "heart of the heart row (hearts stand 23 apart), its body see-through",
-                   picture(21, 19, [](Canvas& c) { drawHeart(c, whole(c), P::cherry, 0.45f); })});
+                   picture(21, 19, [](Canvas& c) { drawHeart(c, whole(c), P::cherry, 0.6f); })});
     out.push_back({"heart.png", "big heart of the heart scene",
                    picture(80, 72, [](Canvas& c) { drawHeart(c, whole(c), P::hotPink); })});
     out.push_back({"icshop.png", "ice-cream shop stall; open front the heroine stands in", shop});
