@@ -1,5 +1,5 @@
 // The texts of the tutorial road as the renderer lays them out: each frame, every shown text
-// inside the field and none over another.
+// inside the field and none over another. Every scene's own road is checked in tests/replay.
 #include <set>
 #include <string>
 #include <vector>
@@ -37,26 +37,6 @@ TEST_F(TextLayoutRoadTest, EveryTextOfTheTutorialRoadIsDrawnInsideTheFieldAndApa
         frames(90);
         mainMenu();
         frames(30);
-        EXPECT_EQ(faults, std::set<std::string>{});
-        faults.clear();
-    }
-}
-
-// The others, whose steps differ, by story, first step and end menu to a game and its end.
-TEST_F(TextLayoutRoadTest, EveryTextOfTheOtherScreensIsDrawnInsideTheFieldAndApart) {
-    for (const char* name : {"topuy", "topuy1", "topuy2", "topuy26", "topuy27", "topuy28", "topuy29", "topuy30",
-                             "topuy31", "topuy32", "topuy33", "topuy34", "topuy35"}) {
-        SCOPED_TRACE(name);
-        enter(name);
-        checkEveryFrame();
-        toStory();
-        frames(30);
-        toEndMenu();
-        frames(30);
-        GameFixture::toGame();
-        frames(60);
-        s().hud.health = 0;
-        frames(90);
         EXPECT_EQ(faults, std::set<std::string>{});
         faults.clear();
     }
