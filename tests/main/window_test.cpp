@@ -26,7 +26,22 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-class WindowTest : public ScratchTest {};
+// No display and no sound card, whatever the machine has.
+class SdlDummies {
+public:
+    SdlDummies() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    ~SdlDummies() {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+};
+
+class WindowTest : public ScratchTest {
+    SdlDummies dummies;
+};
 
 // Minimised for half a second after frame 10: frame 11 waits for it to come back, and the frames
 // after go on at their pace instead of racing to catch up on the time away.
@@ -57,6 +72,7 @@ TEST_F(WindowTest, WhileHiddenNoFrameRunsAndWhenShownTheGameGoesOnAtItsPace) {
 
 // The window's pause: what plays pauses and goes on after; what the game had paused stays paused.
 TEST(MixerAudio, PauseAllPausesWhatPlaysAndResumeAllResumesOnlyThat) {
+    SdlDummies dummies;
     MixerAudio mixer;
     const std::string sound = std::string(BRIMWOOD_TEST_ASSETS) + "/gamesound.mp3";
     mixer.play(1, sound, -1);
