@@ -45,7 +45,11 @@ TEST_F(OnePress, ATapAnywhereOnAButtonActsOnThatButtonOnly) {
              EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
              EXPECT_EQ(linesSince(mark, "scene.enter storio"), 0);
          }},
-        {"topuy33", "end menu's story button, over the story's continue button", [&] { toTutorial(), showEndMenu(); },
+        {"topuy33", "end menu's story button, over the story's continue button",
+         [&] {
+             toTutorial();
+             showEndMenu();
+         },
          [&] { return t().stoag; },
          [&](std::size_t mark) {
              EXPECT_EQ(s().screens.wincon, 1);

@@ -1,8 +1,8 @@
 #include "platform/sdl/mixer_audio.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <stdexcept>
 
