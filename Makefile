@@ -16,8 +16,9 @@ build: deps
 run: build
 	@scripts/run-game $(BUILD)/src/main/brimwood $(if $(SCENE),--scene $(SCENE))
 
+# The tests draw no window and play no sound, whatever the machine has.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+	@SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 art: build
 	@cmake --build $(BUILD) --target art
