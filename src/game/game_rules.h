@@ -195,6 +195,7 @@ struct GameRules {
     // ---- heroines ----
     double jumpRise = 135;                                      // the game heroine's tap jump
     SecondThrow secondThrow = SecondThrow::whenSlotFree;        // a left swipe while slot 1 is busy
+    bool secondSlotNeedsHealth = true;                          // else a dead heroine's swipe there spends the throw
     double gameStartHeroY = 156;                                // where startGame puts the game heroine
     bool pinHeroinesEachFrame = true;                           // both at x 155 at the top of every frame
     bool ceilingClamp = true;                                   // game frames put her back at y 50 when above it

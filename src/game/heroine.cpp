@@ -204,7 +204,9 @@ void Topuy33::throwApple() {
     }
     // The older rule throws over a second apple still in flight, which is left behind untracked.
     const bool displace = rules_.secondThrow == SecondThrow::displace;
-    if (!mayCreate && !displace) return;
+    // Where only the throw itself waits for health (the older rule too), a dead heroine's swipe
+    // still spends the touch's throw.
+    if (!mayCreate && !displace && rules_.secondSlotNeedsHealth) return;
     if (mayCreate && (displace || !r.herattack[1]))
         throwIntoSlot(r, 1, collision(&Topuy33::onSecondThrownAppleHit), timer(&Topuy33::removeSecondThrownApple));
     // With both slots in flight the touch's throw is spent all the same, at no cost.

@@ -1,6 +1,7 @@
 // The early runners, one row a scene: the reference's game on its own from the first frame.
 // topuy1 clears the whole game-over screen on play again, topuy2's main menu enters the title
-// scene; exrsv has no letter sound and a smaller screen; chagainscene and lastrial end for good.
+// scene; exrsv has no letter sound and a smaller screen; chagainscene and lastrial end for good,
+// and in lastrial a dead heroine's swipe with an apple in flight still spends the touch's throw.
 #include "versions/early_runners.h"
 
 #include <memory>
@@ -40,14 +41,15 @@ void registerEarlyRunners() {
         GameOverScreen gameOverScreen;
         bool playAgainClearsScreen;
         bool mainMenuButtonWorks;
+        bool secondSlotNeedsHealth;
     };
     const Row rows[] = {
-        {"topuy", true, true, true, 0, GameOverScreen::full, false, false},
-        {"topuy1", true, true, true, 0, GameOverScreen::full, true, false},
-        {"topuy2", true, true, true, 0, GameOverScreen::full, true, true},
-        {"exrsv", false, false, true, 0, GameOverScreen::small, false, false},
-        {"chagainscene", false, false, false, 2, GameOverScreen::chocolateField, false, false},
-        {"lastrial", false, false, true, 2, GameOverScreen::stillPicture, false, false},
+        {"topuy", true, true, true, 0, GameOverScreen::full, false, false, true},
+        {"topuy1", true, true, true, 0, GameOverScreen::full, true, false, true},
+        {"topuy2", true, true, true, 0, GameOverScreen::full, true, true, true},
+        {"exrsv", false, false, true, 0, GameOverScreen::small, false, false, true},
+        {"chagainscene", false, false, false, 2, GameOverScreen::chocolateField, false, false, true},
+        {"lastrial", false, false, true, 2, GameOverScreen::stillPicture, false, false, false},
     };
     for (const Row& row : rows) {
         GameRules r = earlyRunnerRules();
@@ -58,6 +60,7 @@ void registerEarlyRunners() {
         r.gameOverScreen = row.gameOverScreen;
         r.playAgainClearsScreen = row.playAgainClearsScreen;
         r.mainMenuButtonWorks = row.mainMenuButtonWorks;
+        r.secondSlotNeedsHealth = row.secondSlotNeedsHealth;
         const std::string name = row.name;
         SceneManager::registerScene(name, [name, r] { return std::make_unique<EarlyRunner>(name, r); });
     }

@@ -167,6 +167,41 @@ TEST_F(HeroineTest, TwoSlots) {
     EXPECT_EQ(runner().attva, 0);
 }
 
+// At game over, a left swipe with slot 1 in flight: where the second slot tests health only for
+// its throw, the touch's throw is spent all the same; where nothing waits for health, it throws.
+TEST_F(HeroineTest, ADeadHeroinesSwipeWithAnAppleInFlightSpendsTheThrowByTheSecondSlotsRule) {
+    struct Case {
+        const char* scene;
+        double realcon;
+        bool throwsSecond;
+    };
+    const Case cases[] = {
+        {"topuy33", 0, false},      // the slot's branch needs health
+        {"topuy30", 1, false},      // the older rule: only the throw needs it
+        {"lastrial", 1, false},     // creation stops at game over, the branch still runs
+        {"chagainscene", 1, true},  // nothing waits for health
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        enter(c.scene);
+        frames(60);
+        s().screens.wincon = 3;
+        runner().attva = 2;
+        swipe(100, 90);
+        frames(1);
+        ASSERT_TRUE(runner().herattack[0]);
+        s().hud.health = 0;
+        frames(1);
+        touch(Phase::began, 100, 160, 100, 160);
+        touch(Phase::moved, 90, 160, 100, 160);
+        frames(1);
+        ASSERT_TRUE(runner().herattack[0]);
+        EXPECT_EQ(runner().realcon, c.realcon);
+        EXPECT_EQ(bool(runner().herattack[1]), c.throwsSecond);
+        EXPECT_EQ(runner().attva, c.throwsSecond ? 0 : 1);
+    }
+}
+
 TEST_F(HeroineTest, SlotRemoverTakesWhateverTheSlotHolds) {
     playOnTheFloor();
     runner().attva = 2;
