@@ -12,6 +12,9 @@ namespace bw {
 namespace {
 
 constexpr double kMinHalfSize = 0.5;  // points; Box2D needs a box with an area
+// Room for the contacts that begin or end in one step, made at the start: a list that grew in a
+// step would allocate inside Box2D's step, in a frame that is otherwise steady.
+constexpr std::size_t kContactsPerStep = 1024;
 
 float metres(double points) { return static_cast<float>(points / kPointsPerMetre); }
 float radians(double degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
@@ -127,7 +130,7 @@ void Physics::step(Stage& stage) {
     }
 
     // Handlers may remove objects (and so end more contacts): work on this step's list only.
-    // Both lists keep their capacity, so a steady frame allocates nothing.
+    // Both lists keep the capacity they were given, so a steady frame allocates nothing.
     delivering_.clear();
     delivering_.swap(pending_);
     for (const PendingContact& c : delivering_) {
@@ -150,6 +153,8 @@ void Physics::clear() {
     world_->SetAllowSleeping(false);
     world_->SetContactListener(collector_.get());
     pending_.clear();
+    pending_.reserve(kContactsPerStep);
+    delivering_.reserve(kContactsPerStep);
     started_ = false;
 }
 
