@@ -51,6 +51,61 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
     }
 }
 
+// However long a heroine waits out of play, parked or held, she keeps no speed: the game heroine
+// put in at play falls from rest, upright, and the tutorial heroine parked through the game and
+// put back at the next tutorial does too. A heroine falling all tutorial long would come in at
+// the top fall speed, and a step body in her column would throw her up and tilt her.
+TEST_F(HeroineBodiesTest, AHeroinePutBackAfterWaitingOutOfPlayFallsFromRest) {
+    struct Case {
+        const char* scene;
+        bool afterAGame;  // the tutorial parks the game heroine only after a game
+        double startY;    // where play puts the game heroine
+    };
+    const Case cases[] = {
+        {"topuy10", true, 56},  {"topuy11", true, 56},  {"topuy12", true, 56},  {"topuy13", true, 56},
+        {"topuy14", true, 56},  {"topuy15", true, 56},  {"topuy16", false, 56}, {"topuy17", false, 56},
+        {"topuy16", true, 56},  {"topuy18", false, 56}, {"topuy19", false, 56}, {"topuy20", false, 56},
+        {"topuy21", false, 56}, {"topuy25", false, 156}, {"topuy33", false, 156}, {"topuy33", true, 156},
+    };
+    constexpr double kOneStep = 6.5;  // points a second: what one step of gravity gives from rest
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.afterAGame ? " after a game" : ""));
+        enter(c.scene);
+        Runner& r = s().runner;
+        Runner& rz = s().runnerz;
+        if (c.afterAGame) {
+            toEndMenu();
+            press(s().steps.pgimz);
+            frames(120);
+            for (int k = 0; k < 60; ++k) {
+                frames(1);
+                EXPECT_EQ(rz.hero.y(), 600);  // parked through the game
+                EXPECT_EQ(rz.hero.vy(), 0);
+            }
+            s().hud.health = 0;
+            frames(1);
+            press(s().over.mmn);
+            frames(300);  // the title and the story, with no game frame holding her
+            EXPECT_EQ(rz.hero.y(), 600);
+        }
+        toStory();
+        press(s().screens.contre);
+        frames(1);
+        EXPECT_LE(std::abs(rz.hero.vy()), kOneStep);
+        frames(900);  // a long tutorial
+        scene().showTutorialMenu(TouchEvent{});
+        press(s().steps.pgimz);
+        for (int k = 1; k <= 60; ++k) {
+            frames(1);
+            SCOPED_TRACE(k);
+            EXPECT_LE(r.hero.vy(), kOneStep * k);  // no faster than a fall from rest
+            EXPECT_GE(r.hero.y(), c.startY);
+            EXPECT_NEAR(r.hero.rotation(), 0, 0.01);
+        }
+        EXPECT_GE(r.hero.y(), kFloorY);
+    }
+}
+
 // topuy21 pins neither heroine: a push moves her once and she stays where it left her.
 TEST_F(HeroineBodiesTest, APushedHeroineKeepsHerNewPlace) {
     enter("topuy21");
