@@ -41,14 +41,19 @@ void registerEarlyRunners() {
         bool playAgainClearsScreen;
         bool mainMenuButtonWorks;
     };
+    using enum GameOverScreen;
+    // clang-format off
     const Row rows[] = {
-        {"topuy", true, true, true, 0, GameOverScreen::full, false, false},
-        {"topuy1", true, true, true, 0, GameOverScreen::full, true, false},
-        {"topuy2", true, true, true, 0, GameOverScreen::full, true, true},
-        {"exrsv", false, false, true, 0, GameOverScreen::small, false, false},
-        {"chagainscene", false, false, false, 2, GameOverScreen::chocolateField, false, false},
-        {"lastrial", false, false, true, 2, GameOverScreen::stillPicture, false, false},
+        //               ceiling letter creation      ice creams  game-over       play again  main-menu
+        // name          clamp   sound  needs health  at load     screen          clears all  button works
+        {"topuy",        true,   true,  true,         0,          full,           false,      false},
+        {"topuy1",       true,   true,  true,         0,          full,           true,       false},
+        {"topuy2",       true,   true,  true,         0,          full,           true,       true},
+        {"exrsv",        false,  false, true,         0,          small,          false,      false},
+        {"chagainscene", false,  false, false,        2,          chocolateField, false,      false},
+        {"lastrial",     false,  false, true,         2,          stillPicture,   false,      false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = earlyRunnerRules();
         r.ceilingClamp = row.ceilingClamp;
