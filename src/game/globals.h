@@ -15,21 +15,21 @@
 namespace bw {
 
 struct Globals {
-    WorldCopy world{""};
-    WorldCopy worldz{"z"};
-    Runner runner{""};
-    Runner runnerz{"z"};
-    Collectibles items;
-    Monsters monsters;
-    Hud hud;
-    Shop shop;
-    GameOver over;
-    Screens screens;
-    Music music;
-    TutorialSteps steps{"z"};
+    WorldCopy world{""};          // the game's world
+    WorldCopy worldz{"z"};        // the tutorial's copy of it
+    Runner runner{""};            // the game's heroine
+    Runner runnerz{"z"};          // the tutorial's heroine
+    Collectibles items;           // platforms, lollipops, ice creams, falling apples
+    Monsters monsters;            // the monsters, their attacks, the "ouch!!"
+    Hud hud;                      // the counters, their HUD and the heart row
+    Shop shop;                    // the ice-cream shop
+    GameOver over;                // the game-over screen
+    Screens screens;              // the screen state, title, start screen and story
+    Music music;                  // the sounds and music channels
+    TutorialSteps steps{"z"};     // the tutorial's steps
     TutorialSteps gameSteps{""};  // the steps of a tutorial on the game's names
-    Sheets sheets;
-    ChocolateDrop drop;
+    Sheets sheets;                // the sprite sheets and sequences
+    ChocolateDrop drop;           // the prototypes' windmill chocolate drop
 
     void report(StateFields& out) const;
 };

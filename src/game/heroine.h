@@ -12,17 +12,21 @@ namespace bw {
 
 struct Runner {
     explicit Runner(std::string suffix) : suffix(std::move(suffix)) {}
-    std::string suffix;  // "" or "z"
-    Obj hero;
-    double jcon1 = 0;
-    double mava = 1;
-    double attva = 0;
-    std::optional<double> lefx, tcx, lefxm, tcmx;
-    double realcon = 0, confuv = 0;
-    std::array<Obj, 2> herattack;  // throw slots herattack1, herattack2
-    std::array<std::optional<double>, 2> temy;
-    std::optional<double> hrr;
-    std::optional<double> updj;  // 1 while a jump asked for waits for the next frame, where one can be
+    std::string suffix;                         // "" for the game's heroine, "z" for the tutorial's
+    Obj hero;                                   // the heroine's sprite: hero, heroz
+    double jcon1 = 0;                           // 1 while she may jump (on the floor or a platform), 0 once she jumped
+    double mava = 1;                            // the world's scroll speed, points a frame: 1, or 3 in a boost
+    double attva = 0;                           // apples she holds to throw
+    std::optional<double> lefx;                 // x of the last touch that began left of her
+    std::optional<double> tcx;                  // x of the last touch that began right of her
+    std::optional<double> lefxm;                // x of the last "moved" event, for the left swipe
+    std::optional<double> tcmx;                 // the same x, for the right swipe
+    double realcon = 0;                         // above 0 once this touch has thrown: no more throws until it ends
+    double confuv = 0;                          // 1 once this touch has boosted: no more boosts until it ends
+    std::array<Obj, 2> herattack;               // throw slots herattack1, herattack2
+    std::array<std::optional<double>, 2> temy;  // each slot's flight height: her y at the throw
+    std::optional<double> hrr;                  // her rotation, degrees, last turned back upright
+    std::optional<double> updj;                 // 1 while a jump asked for waits for the next frame, where one can be
 
     void report(StateFields& out) const;
 };

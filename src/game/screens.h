@@ -12,25 +12,29 @@ namespace bw {
 
 struct Screens {
     double wincon = 0;
-    double tvl = 0;  // game frames since load, never reset: above 0 once a game has been played
-    Obj vfirb;
-    std::array<Obj, 13> titleLetters;  // row 1 left to right, then row 2
-    Obj vfirbu, vfirbu1;
-    Obj seeins;  // the title scene's apple button
-    Obj bgo1;
-    std::array<Obj, 14> lint;
-    Obj contre;
-    Obj dif;  // the heart scene's heart
-    std::array<std::optional<double>, 3> prp;
-    bool platformsLowered = false;
-    std::optional<double> f1var;  // size of the zooming title letters, where the title zooms
+    double tvl = 0;                            // game frames since load, never reset: above 0 once a game was played
+    Obj vfirb;                                 // the first screen's band, title or start screen
+    std::array<Obj, 13> titleLetters;          // the title's letters, row 1 left to right, then row 2
+    Obj vfirbu;                                // the title's steps button, or the start screen's apple button
+    Obj vfirbu1;                               // the title's play button
+    Obj seeins;                                // the title scene's apple button
+    Obj bgo1;                                  // the story's band
+    std::array<Obj, 14> lint;                  // the story's lines, lint1 ... lint14
+    Obj contre;                                // the story's continue button
+    Obj dif;                                   // the heart scene's heart
+    std::array<std::optional<double>, 3> prp;  // the platforms' heights in play, y, kept while they are out of view
+    bool platformsLowered = false;             // true while the platforms are out of view
+    std::optional<double> f1var;               // scale of the zooming title letters, where the title zooms
 
     void report(StateFields& out) const;
 };
 
 struct Music {
-    Sound ls1, menusound, gamesound;
-    std::optional<double> sou1, sou2;
+    Sound ls1;                   // "socf.mp3", a GAME OVER letter's touch-down, where the version has it
+    Sound menusound;             // the menu music, where the version has music
+    Sound gamesound;             // the game music, the same
+    std::optional<double> sou1;  // the menu music's channel, once it plays
+    std::optional<double> sou2;  // the game music's channel, once it plays
 
     void report(StateFields& out) const;
 };

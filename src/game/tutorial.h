@@ -17,19 +17,33 @@ namespace bw {
 // copy, "" for a tutorial on the game's names); the fields keep the copy's names.
 struct TutorialSteps {
     explicit TutorialSteps(std::string suffix) : suffix(std::move(suffix)) {}
-    std::string suffix;
-    double stepvary1z = 0, stepvary2z = 0, stepvary3z = 0;
-    double onecq1z = 0, onecq2z = 0, onecq3z = 0;
-    double impc = 0, impc1 = 0, limca = 0, ovalcz = 0, aimco = 0;
-    double onelasco1z = 0;  // 1 after a replay until the next frame's step block counts it on to 2
-    Obj fistepz;
-    std::array<Obj, 5> sestepz;  // sestep1z ... sestep5z
-    Obj thstepz, fostep1z;
-    std::array<Obj, 3> fostepz;  // fostep2z ... fostep4z
-    Obj bbliz;
-    Obj nextdz, nextd1z, nextd2z;
-    Obj pgimz, ssaimz, stoag;
-    Obj appl1z, appl2z;
+    std::string suffix;          // "z" for the tutorial copy, "" for a tutorial on the game's names
+    // The step flags: 0 or 1, back to 0 at every new pass.
+    double stepvary1z = 0;       // 1 once the jump step's gesture is made: a jump
+    double stepvary2z = 0;       // 1 once the speed step's gesture is made: a boost (after the jump, by the rules)
+    double stepvary3z = 0;       // 1 once the throw step's gesture is made: a throw that counts
+    double onecq1z = 0;          // times next button 1 was shown this pass; it is shown only while 0
+    double onecq2z = 0;          // the same for next button 2
+    double onecq3z = 0;          // the same for next button 3
+    double impc = 0;             // 1 once next button 1 has opened the speed step
+    double impc1 = 0;            // 1 once next button 2 has opened the collect-apples step
+    double limca = 0;            // 1 once the throw step is open: from then on a throw counts and spends an apple
+    double ovalcz = 0;           // 1 once play has ended the tutorial: its frames do no more step work
+    double aimco = 0;            // 1 while a tutorial apple is in flight, until its remover takes it: one at a time
+    double onelasco1z = 0;       // 1 after a replay until the next frame's step block counts it on to 2
+    Obj fistepz;                 // the first text, "tap on 'Tansy' ...": the jump step
+    std::array<Obj, 5> sestepz;  // the speed step's texts, sestep1z ... sestep5z
+    Obj thstepz;                 // the collect-apples text
+    Obj fostep1z;                // the assumption text: two apples held
+    std::array<Obj, 3> fostepz;  // the throw step's texts, fostep2z ... fostep4z
+    Obj bbliz;                   // the blinking panel beside the step's texts
+    Obj nextdz;                  // next button 1, to the speed step
+    Obj nextd1z;                 // next button 2, to the collect-apples step
+    Obj nextd2z;                 // next button 3, to the end menu
+    Obj pgimz;                   // the end menu's play button
+    Obj ssaimz;                  // the end menu's see-steps-again button
+    Obj stoag;                   // the end menu's story button
+    Obj appl1z, appl2z;          // the two dropped apples to catch
 
     void report(StateFields& out) const;
 };
