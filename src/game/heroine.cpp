@@ -201,9 +201,9 @@ void Topuy33::throwApple() {
 
 void Topuy33::endSpeedBoost() { stopSpeedBoost(g().runner); }
 
-void Topuy33::removeFirstThrownApple() { removeIfPresent(g().runner.herattack[0]); }
+void Topuy33::removeFirstThrownApple() { g().runner.herattack[0].remove(); }
 
-void Topuy33::removeSecondThrownApple() { removeIfPresent(g().runner.herattack[1]); }
+void Topuy33::removeSecondThrownApple() { g().runner.herattack[1].remove(); }
 
 void Topuy33::onHeroCollision(const CollisionEvent& e) {
     Globals& s = g();

@@ -31,10 +31,12 @@ struct Runner {
     void report(StateFields& out) const;
 };
 
-constexpr double kHeroColumn = 155;   // the x both heroines run at
-constexpr double kHeroStartY = 156;   // where both heroines are made
-constexpr double kFloorY = 273;       // a heroine at this y or lower stands on the floor
-constexpr double kBelowFieldY = 600;  // a heroine out of play waits below the field and both floors
+constexpr double kHeroColumn = 155;           // the x both heroines run at
+constexpr double kHeroStartY = 156;           // where both heroines are made
+constexpr double kFloorY = 273;               // a heroine at this y or lower stands on the floor
+constexpr double kBelowFieldY = 600;          // a heroine out of play waits below the field and both floors
+constexpr double kTutorialHeroAtPlayY = 700;  // where the tutorial heroine goes when play starts, further below
+constexpr double kHeroBackY = 56;             // where play again and the main menu put the game heroine
 // Both heroines share the group, so they never collide, and keep no sideways speed: a contact
 // may shift one, but she never drifts on.
 constexpr BodyOptions kHeroineBody{
@@ -42,12 +44,12 @@ constexpr BodyOptions kHeroineBody{
     .keepsNoSidewaysSpeed = true};
 
 // Frame duties.
-void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine waits at y 0
-void clampHeroCeiling(Runner& r);     // y below 50 becomes 50
-void heroFloorTest(Runner& r);        // jcon1 = 1 while she stands on the floor
-double turnUpright(Obj& o);           // turns an object back by its rotation; returns that rotation
-void turnUpright(Runner& r);          // the same for her, keeping the rotation read in hrr
-void flyThrownApples(Runner& r);      // slots move right by mava + 7 at their flight heights
+void holdHeroAtTop(Runner& r);     // tutorial frames: the game heroine waits at y 0
+void clampHeroCeiling(Runner& r);  // y below 50 becomes 50
+void heroFloorTest(Runner& r);     // jcon1 = 1 while she stands on the floor
+double turnUpright(Obj& o);        // turns an object back by its rotation; returns that rotation
+void turnUpright(Runner& r);       // the same for her, keeping the rotation read in hrr
+void flyThrownApples(Runner& r);   // slots move right by mava + 7 at their flight heights
 
 // Shared verbs of both heroines.
 // Lifts her by rise at once (her speed is kept), plays "jump" and spends the enable;
@@ -57,7 +59,7 @@ void playJump(Runner& r, Timers::Callback resumeRun);  // "jump" played; resumeR
 // A jump asked for now and carried out by the next frame: updj 1 and "jump" played.
 void requestJump(Runner& r, Timers::Callback resumeRun);
 void carryOutPendingJump(Runner& r, double rise);  // lifts her by rise once a jump is pending
-void runAgain(Runner& r);  // "right" selected and playing
+void runAgain(Runner& r);                          // "right" selected and playing
 
 // Swipes: a touch's start left or right of her is kept in lefx / tcx until a later start
 // replaces it. Returns true for a "moved" event, after storing its x in lefxm and tcmx;

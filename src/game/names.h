@@ -22,10 +22,4 @@ inline void report(StateFields& out, const std::string& name, const std::optiona
     if (value) out.emplace_back(name, *value);
 }
 
-// Removes the object a handle holds, if any, and empties the handle.
-inline void removeIfPresent(Obj& handle) {
-    if (handle) handle.remove();
-    handle = Obj{};
-}
-
 }  // namespace bw

@@ -167,10 +167,10 @@ void buildStartScreen(Screens& sc, TouchListener onApple) {
 }
 
 void removeFirstScreen(Screens& sc) {
-    for (Obj& letter : sc.titleLetters) removeIfPresent(letter);
-    removeIfPresent(sc.vfirbu);
-    removeIfPresent(sc.vfirbu1);
-    removeIfPresent(sc.vfirb);
+    for (Obj& letter : sc.titleLetters) letter.remove();
+    sc.vfirbu.remove();
+    sc.vfirbu1.remove();
+    sc.vfirb.remove();
 }
 
 bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue) {
@@ -195,9 +195,9 @@ void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onCont
 }
 
 void removeStoryScreen(Screens& sc) {
-    removeIfPresent(sc.bgo1);
-    removeIfPresent(sc.contre);
-    for (Obj& line : sc.lint) removeIfPresent(line);
+    sc.bgo1.remove();
+    sc.contre.remove();
+    for (Obj& line : sc.lint) line.remove();
 }
 
 // ---- the scene's screens ----
@@ -229,7 +229,7 @@ void Topuy33::showStory(const TouchEvent&) {
     s.screens.wincon = 1;
     removeFirstScreen(s.screens);
     if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial)) && rules_.tutorial.storyClearsSteps)
-        clearStepFlags(s.steps);
+        clearStepFlags(s.stepsz);
 }
 
 void Topuy33::startTutorial(const TouchEvent&) {
@@ -250,12 +250,12 @@ void Topuy33::startTutorial(const TouchEvent&) {
     const TutorialEntry& entry = rules_.tutorial.entry;
     if (!dueNow(entry.runs)) return;
     if (rules_.tutorial.gameHeroineWaits == HeroineWait::droppedBelow) s.runner.hero.setY(kBelowFieldY);
-    makeFirstTutorialText(s.steps, s.runnerz, entry.text, entry.textY);
+    makeFirstTutorialText(s.stepsz, s.runnerz, entry.text, entry.textY);
     if (entry.removesLaterNextButtons) {
-        removeIfPresent(s.steps.nextd1z);
-        removeIfPresent(s.steps.nextd2z);
+        s.stepsz.nextd1z.remove();
+        s.stepsz.nextd2z.remove();
     }
-    setJumpStepAtEntry(s.steps, entry.jumpStep);
+    setJumpStepAtEntry(s.stepsz, entry.jumpStep);
     s.runnerz.hero.setY(rules_.tutorial.startY);
 }
 
@@ -263,9 +263,9 @@ void Topuy33::startGame(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.play) showInterstitial(AdSlot::B);
     startNewGameMusic(s.music);
-    removeIfPresent(s.steps.fistepz);
+    s.stepsz.fistepz.remove();
     removeStoryScreen(s.screens);
-    s.runnerz.hero.setY(700);
+    s.runnerz.hero.setY(kTutorialHeroAtPlayY);
     removeFirstScreen(s.screens);
     raisePlatforms();
     closeTutorialForGame(tutorialCopy(), rules_.tutorial);

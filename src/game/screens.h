@@ -53,10 +53,10 @@ enum class AdSlot { A, B, C };
 void showInterstitial(AdSlot slot);
 
 // The music switches. Each does nothing when the music was never loaded.
-void startMenuMusic(Music& m);      // load: the menu music loops for ever on sou1
-void startNewGameMusic(Music& m);   // menu paused, the game music from its beginning on sou2
-void resumeGameMusic(Music& m);     // menu paused, sou2 resumed
-void resumeMenuMusic(Music& m);     // sou2 paused, sou1 resumed
+void startMenuMusic(Music& m);     // load: the menu music loops for ever on sou1
+void startNewGameMusic(Music& m);  // menu paused, the game music from its beginning on sou2
+void resumeGameMusic(Music& m);    // menu paused, sou2 resumed
+void resumeMenuMusic(Music& m);    // sou2 paused, sou1 resumed
 
 // A button sprite that blinks with its sheet's only sequence and runs onTouch when touched.
 Obj makeBlinkingButton(const std::string& name, const SheetPtr& sheet, const SequencesPtr& blink, double x, double y,

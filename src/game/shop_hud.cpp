@@ -27,9 +27,9 @@ Obj hudText(const std::string& name, const std::string& text, double x) {
 }
 
 void removeIndicator(Shop& shop) {
-    removeIfPresent(shop.icindi);
-    removeIfPresent(shop.ictext1);
-    removeIfPresent(shop.ictext2);
+    shop.icindi.remove();
+    shop.ictext1.remove();
+    shop.ictext2.remove();
 }
 
 // The ice creams carried pay 7 each; a small "x N" above the heroine tells how many.
@@ -122,7 +122,7 @@ void buildHeartRow() {
 }
 
 void clearHeartRow() {
-    for (Obj& heart : g().hud.hearti) removeIfPresent(heart);
+    for (Obj& heart : g().hud.hearti) heart.remove();
 }
 
 void layHeartRow(double step) {
@@ -243,6 +243,6 @@ void Topuy33::spawnShop() {
     timers().after(28000, 1, timer(&Topuy33::removeShop));
 }
 
-void Topuy33::removeShop() { removeIfPresent(g().shop.shop); }
+void Topuy33::removeShop() { g().shop.shop.remove(); }
 
 }  // namespace bw

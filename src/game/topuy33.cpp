@@ -39,7 +39,7 @@ void Topuy33::buildTutorialAndScreens() {
     buildTopLine(s.worldz, tutorialLayer());
     makeMenuSheets(s.sheets);
     buildTutorialHero();
-    makeFirstTutorialText(s.steps, s.runnerz, FirstTextMaking::anew, s.runnerz.hero.y() - 120);
+    makeFirstTutorialText(s.stepsz, s.runnerz, FirstTextMaking::anew, s.runnerz.hero.y() - 120);
     buildStory();
     buildFirstScreen();
     if (rules_.leaderboardOnAndroid && engine().device.platformName() == "Android") engine().games.show("leaderboards");
@@ -112,7 +112,7 @@ void Topuy33::tutorialFrame() {
     if (rules_.tutorialFramesHideRow) setHeartRowVisible(false);
     if (rules_.tutorial.gameHeroineWaits == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
     showTutorialWorld();
-    if (s.steps.ovalcz != 0) return;
+    if (s.stepsz.ovalcz != 0) return;
     runTutorialSteps(tutorialCopy(), rules_.tutorial, nextButtons_);
 }
 

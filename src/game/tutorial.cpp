@@ -50,8 +50,8 @@ Obj stepText(const std::string& name, const StepText& t, int size, const Runner&
 }
 
 void removeSpeedStep(TutorialSteps& t) {
-    for (Obj& text : t.sestepz) removeIfPresent(text);
-    removeIfPresent(t.bbliz);
+    for (Obj& text : t.sestepz) text.remove();
+    t.bbliz.remove();
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Members
 
 TutorialRecords tutorialCopy() {
     Globals& s = g();
-    return {s.steps, s.runnerz, s.worldz};
+    return {s.stepsz, s.runnerz, s.worldz};
 }
 
 bool inTutorialState(const TutorialRules& rules) {
@@ -132,7 +132,7 @@ void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
     if (rules.applesGoAtPlay) removeApplePair(p.t);
     switch (rules.atPlay) {
         case TutorialAtPlay::hide:
-            for (Obj& apple : rz.herattack) removeIfPresent(apple);
+            for (Obj& apple : rz.herattack) apple.remove();
             rz.hero.setVisible(false);
             setWorldVisible(p.wz, false);
             return;
@@ -143,8 +143,8 @@ void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
             return;
         case TutorialAtPlay::remove:
         case TutorialAtPlay::removeButClouds:
-            for (Obj& apple : rz.herattack) removeIfPresent(apple);
-            removeIfPresent(rz.hero);
+            for (Obj& apple : rz.herattack) apple.remove();
+            rz.hero.remove();
             removeWorld(p.wz, rules.atPlay == TutorialAtPlay::removeButClouds);
             return;
     }
@@ -158,7 +158,7 @@ void closeTutorialForGame(const TutorialRecords& p, const TutorialRules& rules) 
 
 bool tutorialRemoved(const TutorialRules& rules) {
     const bool removed = rules.atPlay == TutorialAtPlay::remove || rules.atPlay == TutorialAtPlay::removeButClouds;
-    return removed && g().steps.ovalcz == 1;
+    return removed && g().stepsz.ovalcz == 1;
 }
 
 // ---- the step machine ----
@@ -214,25 +214,25 @@ void showNextButton(Obj& button, double& shown, const std::string& name, const S
     // made another) goes too, so that no button opens its step more than once.
     button.setTouchListener([self = button, onTouch = std::move(onTouch)](const TouchEvent& e) mutable {
         onTouch(e);
-        removeIfPresent(self);
+        self.remove();
     });
     shown += 1;
 }
 
 void openSpeedStep(TutorialSteps& t, const Runner& rz) {
     t.impc = 1;
-    removeIfPresent(t.nextdz);
+    t.nextdz.remove();
     if (rz.hero) {
         for (std::size_t k = 0; k < t.sestepz.size(); ++k)
             t.sestepz[k] =
                 stepText(numberedName("sestep", static_cast<int>(k) + 1, t.suffix), kSpeedTexts[k], kSpeedTextSize, rz);
         t.bbliz = stage().newImage("bbli" + t.suffix, "bbli.png", kPanelRightX, kPanelY);
     }
-    removeIfPresent(t.fistepz);
+    t.fistepz.remove();
 }
 
 void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback drop) {
-    removeIfPresent(t.nextd1z);
+    t.nextd1z.remove();
     t.impc1 = 1;
     removeSpeedStep(t);
     if (!rz.hero) return;
@@ -241,7 +241,7 @@ void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback 
 }
 
 bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies) {
-    removeIfPresent(t.thstepz);
+    t.thstepz.remove();
     if (!rz.hero) return false;
     const double x = rz.hero.x();
     const BodyOptions body = layer::in(bodies, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
@@ -262,8 +262,8 @@ void dropTutorialApplePair(const TutorialRecords& p, const TutorialRules& rules,
 }
 
 void removeApplePair(TutorialSteps& t) {
-    removeIfPresent(t.appl1z);
-    removeIfPresent(t.appl2z);
+    t.appl1z.remove();
+    t.appl2z.remove();
 }
 
 void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwStep) {
@@ -274,7 +274,7 @@ void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwSt
 }
 
 void openThrowStep(TutorialSteps& t, Runner& rz, const TutorialRules& rules) {
-    removeIfPresent(t.fostep1z);
+    t.fostep1z.remove();
     if (rz.hero) {
         for (std::size_t k = 0; k < t.fostepz.size(); ++k)
             t.fostepz[k] =
@@ -289,9 +289,9 @@ void openThrowStep(TutorialSteps& t, Runner& rz, const TutorialRules& rules) {
 void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton story, TouchListener onPlay,
                       TouchListener onStepsAgain, TouchListener onStoryAgain) {
     const Sheets& sheets = g().sheets;
-    removeIfPresent(t.nextd2z);
-    for (Obj& text : t.fostepz) removeIfPresent(text);
-    removeIfPresent(t.bbliz);
+    t.nextd2z.remove();
+    for (Obj& text : t.fostepz) text.remove();
+    t.bbliz.remove();
     const Place play = rules.playButtonAt, again = rules.stepsAgainButtonAt;
     t.pgimz = makeBlinkingButton("pgim" + t.suffix, sheets.sheet16, sheets.buttonBlink, play.x, play.y, std::move(onPlay));
     t.ssaimz = makeBlinkingButton("ssaim" + t.suffix, sheets.sheet17, sheets.buttonBlink, again.x, again.y,
@@ -302,9 +302,9 @@ void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton 
 }
 
 void removeTutorialMenu(TutorialSteps& t) {
-    removeIfPresent(t.stoag);
-    removeIfPresent(t.ssaimz);
-    removeIfPresent(t.pgimz);
+    t.stoag.remove();
+    t.ssaimz.remove();
+    t.pgimz.remove();
 }
 
 void clearStepFlags(TutorialSteps& t) {
@@ -401,7 +401,7 @@ void tutorialSwipe(const TutorialRecords& p, const TutorialRules& rules, const T
 
 void removeTutorialThrow(const TutorialRecords& p) {
     if (!p.rz.herattack[0]) return;
-    removeIfPresent(p.rz.herattack[0]);
+    p.rz.herattack[0].remove();
     p.t.aimco = 0;
 }
 
@@ -424,7 +424,7 @@ bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other) {
     for (Obj* apple : {&t.appl1z, &t.appl2z}) {
         if (other != *apple) continue;
         rz.attva += 1;
-        removeIfPresent(*apple);
+        apple->remove();
         return true;
     }
     return false;
@@ -458,20 +458,20 @@ void Topuy33::dropTutorialApples() {
                           timer(&Topuy33::showAssumeApplesStep), tutorialLayer());
 }
 
-void Topuy33::removeTutorialApples() { removeApplePair(g().steps); }
+void Topuy33::removeTutorialApples() { removeApplePair(g().stepsz); }
 
-void Topuy33::showSpeedStep(const TouchEvent&) { openSpeedStep(g().steps, g().runnerz); }
+void Topuy33::showSpeedStep(const TouchEvent&) { openSpeedStep(g().stepsz, g().runnerz); }
 
 void Topuy33::showCollectApplesStep(const TouchEvent&) {
-    openCollectApplesStep(g().steps, g().runnerz, timer(&Topuy33::dropTutorialApples));
+    openCollectApplesStep(g().stepsz, g().runnerz, timer(&Topuy33::dropTutorialApples));
 }
 
-void Topuy33::showAssumeApplesStep() { openAssumeApplesStep(g().steps, g().runnerz, timer(&Topuy33::showThrowStep)); }
+void Topuy33::showAssumeApplesStep() { openAssumeApplesStep(g().stepsz, g().runnerz, timer(&Topuy33::showThrowStep)); }
 
-void Topuy33::showThrowStep() { openThrowStep(g().steps, g().runnerz, rules_.tutorial); }
+void Topuy33::showThrowStep() { openThrowStep(g().stepsz, g().runnerz, rules_.tutorial); }
 
 void Topuy33::showTutorialMenu(const TouchEvent&) {
-    openTutorialMenu(g().steps, rules_.tutorial, rules_.tutorial.storyButton, touch(&Topuy33::startGame),
+    openTutorialMenu(g().stepsz, rules_.tutorial, rules_.tutorial.storyButton, touch(&Topuy33::startGame),
                      touch(&Topuy33::restartTutorialSteps), touch(&Topuy33::showStoryAgain));
 }
 

@@ -17,7 +17,7 @@ namespace bw {
 // copy, "" for a tutorial on the game's names); the fields keep the copy's names.
 struct TutorialSteps {
     explicit TutorialSteps(std::string suffix) : suffix(std::move(suffix)) {}
-    std::string suffix;          // "z" for the tutorial copy, "" for a tutorial on the game's names
+    std::string suffix;  // "z" for the tutorial copy, "" for a tutorial on the game's names
     // The step flags: 0 or 1, back to 0 at every new pass.
     double stepvary1z = 0;       // 1 once the jump step's gesture is made: a jump
     double stepvary2z = 0;       // 1 once the speed step's gesture is made: a boost (after the jump, by the rules)
@@ -64,8 +64,8 @@ void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Members
 // Whether the screen state lets the tutorial act: always in a scene without a screen state.
 bool inTutorialState(const TutorialRules& rules);
 
-void showTutorialWorld();              // heroz and every tutorial layer visible
-void parkTutorialHero();               // heroz held at y 600 in the game
+void showTutorialWorld();  // heroz and every tutorial layer visible
+void parkTutorialHero();   // heroz held at y 600 in the game
 
 // startGame's end of the tutorial: the dropped apples go where the rules say, and its thrown
 // apples, heroine and world are hidden or removed by the rules' atPlay.

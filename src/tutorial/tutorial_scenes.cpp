@@ -148,7 +148,7 @@ private:
     const TutorialRules& rules() const { return row_.rules; }
     TutorialRecords records() const {
         Globals& s = g();
-        if (row_.onGameNames) return {s.gameSteps, s.runner, s.world};
+        if (row_.onGameNames) return {s.steps, s.runner, s.world};
         return tutorialCopy();
     }
     void buildStory() {

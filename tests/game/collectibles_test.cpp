@@ -65,7 +65,7 @@ TEST_F(CollectiblesTest, RecyclesAtMinus200NotMinus199) {
     EXPECT_EQ(platform3.x(), -199);
     EXPECT_FALSE(items().lrav[0]);
 
-    removeIfPresent(items().lolli[1]);  // picked before the recycling
+    items().lolli[1].remove();  // picked before the recycling
     platform3.setX(-200);
     recyclePlatforms();
     const double lrav1 = *items().lrav[0], lrav2 = *items().lrav[1], lrav3 = *items().lrav[2];
@@ -224,7 +224,7 @@ TEST_F(CollectiblesTest, MakersSkipOutsideAGame) {
         SCOPED_TRACE("wincon " + std::to_string(c.wincon) + " health " + std::to_string(c.health));
         play();
         scene().removeIceCreams();
-        removeIfPresent(items().lolli[0]);
+        items().lolli[0].remove();
         s().screens.wincon = c.wincon;
         s().hud.health = c.health;
         scene().spawnIceCreams();

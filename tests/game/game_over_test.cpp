@@ -161,11 +161,11 @@ TEST_F(GameOverTest, PlayAgainGoesOnInTheSameWorldWithFreshCounters) {
 
 TEST_F(GameOverTest, MainMenuGoesBackToTheTitleWithTheTutorialReset) {
     loseAGame();
-    s().steps.ovalcz = 1;
-    s().steps.aimco = 1;
+    s().stepsz.ovalcz = 1;
+    s().stepsz.aimco = 1;
     s().runnerz.mava = 3;
     s().runnerz.jcon1 = 1;
-    s().steps.limca = 1;
+    s().stepsz.limca = 1;
     const std::size_t mark = traceMark();
     tap(300, 220);
     frames(1);
@@ -174,9 +174,9 @@ TEST_F(GameOverTest, MainMenuGoesBackToTheTitleWithTheTutorialReset) {
     EXPECT_EQ(over().svar, 0);
     EXPECT_FALSE(over().mmn || over().laback);
     EXPECT_TRUE(s().screens.vfirbu && s().screens.vfirbu1 && s().screens.titleLetters[12]);
-    EXPECT_EQ(s().steps.ovalcz, 0);
-    EXPECT_EQ(s().steps.aimco, 0);
-    EXPECT_EQ(s().steps.limca, 0);
+    EXPECT_EQ(s().stepsz.ovalcz, 0);
+    EXPECT_EQ(s().stepsz.aimco, 0);
+    EXPECT_EQ(s().stepsz.limca, 0);
     EXPECT_EQ(s().runnerz.mava, 1);
     EXPECT_EQ(s().runnerz.jcon1, 0);
     // Nothing of the game shows behind the title, and the platforms wait out of view.

@@ -25,7 +25,7 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         toEndMenu();
-        press(s().steps.pgimz);
+        press(s().stepsz.pgimz);
         frames(30);
         s().hud.health = 0;
         frames(1);

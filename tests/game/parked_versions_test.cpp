@@ -33,7 +33,7 @@ protected:
     }
     void play() {
         toEndMenuNow();
-        press(s().steps.pgimz);
+        press(s().stepsz.pgimz);
     }
     void gameOver() {
         s().hud.health = 0;
@@ -129,7 +129,7 @@ TEST_F(ParkedVersionsTest, PlatformsComeBackToTheHeightsTheyHadBeforeTheFirstPar
         {"story again", [&] {
              toTutorial();
              toEndMenuNow();
-             press(s().steps.stoag);
+             press(s().stepsz.stoag);
              frames(1);
              for (int k = 0; k < 3; ++k) EXPECT_EQ(s().items.platform[k].y(), s().items.plapo[k] + 1000);
              press(s().screens.contre);
@@ -175,7 +175,7 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         frames(1);
         press(s().screens.contre);
         frames(1);
-        TutorialSteps& t = s().steps;
+        TutorialSteps& t = s().stepsz;
         const double dropMs = run->clock.nowMs();
         scene().dropTutorialApples();
         const double dropX = t.appl2z.x();
@@ -212,7 +212,7 @@ TEST_F(ParkedVersionsTest, ATapAtTheCoveredContinueButtonChangesNothing) {
         tap(400, 295);
         frames(1);
         EXPECT_EQ(s().screens.wincon, 0);
-        EXPECT_TRUE(s().screens.contre && s().screens.vfirbu && s().steps.fistepz);
+        EXPECT_TRUE(s().screens.contre && s().screens.vfirbu && s().stepsz.fistepz);
         EXPECT_EQ(s().items.platform[0].y(), s().items.plapo[0]);
         tap(300, 200);  // the apple still leads on
         frames(1);

@@ -105,7 +105,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
 
         EXPECT_NEAR(hero().y() - hero().vy() / 30, 56, 0.5);  // where play put her before the frame's step
         EXPECT_EQ(s().screens.wincon, 3);
-        EXPECT_EQ(s().steps.ovalcz, 1);
+        EXPECT_EQ(s().stepsz.ovalcz, 1);
         EXPECT_FALSE(heroz());
         EXPECT_FALSE(t().pgimz || t().ssaimz || t().stoag);
         EXPECT_EQ(tutorialWorldObjects(), v.keepsClouds ? 10 : 0);
@@ -127,7 +127,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         EXPECT_EQ(heartsShown(), 5);
         EXPECT_EQ(s().screens.wincon, 0);
         EXPECT_TRUE(s().screens.vfirbu);
-        EXPECT_EQ(s().steps.ovalcz, 1);  // nothing of the tutorial is set back
+        EXPECT_EQ(s().stepsz.ovalcz, 1);  // nothing of the tutorial is set back
         if (v.livesNumberX) {
             EXPECT_EQ(s().hud.lifetext.text(), "-1");  // the ended game's
         }

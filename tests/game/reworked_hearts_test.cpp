@@ -73,7 +73,7 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
         auto play = [&] {
             scene().showTutorialMenu(TouchEvent{});
             frames(1);
-            press(s().steps.pgimz);
+            press(s().stepsz.pgimz);
             EXPECT_EQ(hero.y(), 56);
             frames(1);
             EXPECT_NEAR(heroz.y(), kBelowFieldY, 40);
@@ -123,9 +123,9 @@ TEST_F(ReworkedHeartsTest, TheGameOverLettersSoundOnceEachAndNothingElsePlays) {
         SCOPED_TRACE(scene);
         enter(scene);
         toEndMenu();
-        press(s().steps.pgimz);
+        press(s().stepsz.pgimz);
         frames(1);
-        for (Obj& ice : s().items.ice) removeIfPresent(ice);  // they would catch a letter
+        for (Obj& ice : s().items.ice) ice.remove();  // they would catch a letter
         hurtUntilGameOver();
         frames(200);
         EXPECT_EQ(s().over.lwas, 8);
@@ -166,7 +166,7 @@ TEST_F(ReworkedHeartsTest, GameFramesHideHeartsAboveHealthExceptIn18) {
         SCOPED_TRACE(scene);
         enter(scene);
         toEndMenu();
-        press(s().steps.pgimz);
+        press(s().stepsz.pgimz);
         s().hud.health = 3;
         frames(1);
         const bool hides = std::string(scene) != "topuy18";

@@ -22,7 +22,7 @@ TEST_F(ScreensTest, LoadEndsOnTheTitleWithTheMenuMusic) {
     EXPECT_EQ(s().screens.wincon, 0);
     EXPECT_EQ(effectsSince(0), (Effects{"audio.load socf.mp3", "audio.load menusound.mp3", "audio.load gamesound.mp3",
                                         "audio.play menusound.mp3 1 -1"}));
-    EXPECT_TRUE(s().screens.vfirbu1 && s().screens.contre && s().steps.fistepz);
+    EXPECT_TRUE(s().screens.vfirbu1 && s().screens.contre && s().stepsz.fistepz);
     // The platforms wait out of view, 1000 below the heights drawn at load.
     for (int k = 0; k < 3; ++k) {
         ASSERT_TRUE(s().screens.prp[k]);
@@ -85,13 +85,13 @@ TEST_F(ScreensTest, PlayRightAfterLoadStartsAFreshGame) {
     s().runner.attva = 2;
     toGame();
     Globals& st = s();
-    EXPECT_FALSE(st.steps.fistepz || st.screens.bgo1 || st.screens.contre || st.screens.vfirb || st.screens.vfirbu);
+    EXPECT_FALSE(st.stepsz.fistepz || st.screens.bgo1 || st.screens.contre || st.screens.vfirb || st.screens.vfirbu);
     for (const Obj& line : st.screens.lint) EXPECT_FALSE(line);
     for (const Obj& letter : st.screens.titleLetters) EXPECT_FALSE(letter);
     EXPECT_FALSE(st.runnerz.hero.visible());
     EXPECT_FALSE(st.worldz.bac[0].visible());
     EXPECT_FALSE(st.worldz.lta[9].visible());
-    EXPECT_EQ(st.steps.ovalcz, 1);
+    EXPECT_EQ(st.stepsz.ovalcz, 1);
     for (int k = 0; k < 5; ++k) {
         ASSERT_TRUE(st.hud.hearti[k]);
         EXPECT_EQ(st.hud.hearti[k].x(), 375 + 23 * k);
@@ -110,7 +110,7 @@ TEST_F(ScreensTest, TheTutorialKeepsThePlatformsAtTheHeightsOfTheFirstLowering) 
     const auto heights = s().items.plapo;
     toTutorial();
     EXPECT_NEAR(s().runnerz.hero.y(), 200, 1);  // one physics step after the handler
-    EXPECT_EQ(s().steps.fistepz.y(), 36);  // the one made at load is kept
+    EXPECT_EQ(s().stepsz.fistepz.y(), 36);  // the one made at load is kept
     scene().showTutorialMenu(TouchEvent{});
     tap(300, 260);  // story again
     frames(1);
@@ -129,25 +129,25 @@ TEST_F(ScreensTest, AfterTheMainMenuTheStoryIsBuiltAgainWithTheStepFlagsCleared)
     tap(300, 220);  // main menu
     frames(1);
     EXPECT_EQ(count("vfirbu"), 1);
-    s().steps.stepvary2z = 1;
-    s().steps.onecq3z = 1;
+    s().stepsz.stepvary2z = 1;
+    s().stepsz.onecq3z = 1;
     toStory();
     EXPECT_EQ(s().screens.wincon, 1);
     EXPECT_EQ(count("contre"), 1);
     EXPECT_EQ(count("lint14"), 1);
     EXPECT_EQ(s().screens.lint[0].text(), "This is 'Tansy', a sweets lover.");
-    EXPECT_EQ(s().steps.stepvary2z, 0);
-    EXPECT_EQ(s().steps.onecq3z, 0);
+    EXPECT_EQ(s().stepsz.stepvary2z, 0);
+    EXPECT_EQ(s().stepsz.onecq3z, 0);
     // Nothing of a world stands behind it.
     EXPECT_FALSE(s().world.bac[0].visible());
     EXPECT_FALSE(s().worldz.bac[0].visible());
 
     // The first story visit finds its story complete and leaves the flags alone.
     enter();
-    s().steps.stepvary2z = 1;
+    s().stepsz.stepvary2z = 1;
     toStory();
     EXPECT_EQ(count("contre"), 1);
-    EXPECT_EQ(s().steps.stepvary2z, 1);
+    EXPECT_EQ(s().stepsz.stepvary2z, 1);
 }
 
 TEST_F(ScreensTest, MainMenuThenPlayStartsTheGameMusicAnewWithNewHearts) {

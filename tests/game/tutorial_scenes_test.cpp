@@ -16,7 +16,7 @@ protected:
         row = scene;
     }
     bool onGameNames() const { return row == "demoso"; }
-    TutorialSteps& t() { return onGameNames() ? s().gameSteps : s().steps; }
+    TutorialSteps& t() { return onGameNames() ? s().steps : s().stepsz; }
     Runner& rz() { return onGameNames() ? s().runner : s().runnerz; }
     WorldCopy& wz() { return onGameNames() ? s().world : s().worldz; }
 

@@ -12,7 +12,7 @@ namespace {
 class TutorialTest : public GameFixture {
 protected:
     Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
-    TutorialSteps& t() { return s().steps; }
+    TutorialSteps& t() { return s().stepsz; }
     Runner& rz() { return s().runnerz; }
 
     // Title, steps, continue; then she lands on the tutorial floor.

@@ -101,7 +101,7 @@ TEST_F(VersionsTest, TheSilentVersionsSoundOnlyTheLetterTouchDowns) {
         SCOPED_TRACE(scene);
         enter(scene);
         toGame();
-        for (Obj& ice : s().items.ice) removeIfPresent(ice);  // they would catch a letter
+        for (Obj& ice : s().items.ice) ice.remove();  // they would catch a letter
         s().hud.health = 0;
         frames(200);
         EXPECT_EQ(s().over.lwas, 8);
@@ -186,7 +186,7 @@ TEST_F(VersionsTest, Topuy26StartsItsTutorialLowerAndJumpsAsHighAsTheGame) {
         EXPECT_GE(standing, kFloorY);
         scene().onTutorialHeroTap(TouchEvent{});
         EXPECT_EQ(heroz.y(), standing - c.rise);
-        EXPECT_EQ(s().steps.stepvary1z, 1);
+        EXPECT_EQ(s().stepsz.stepvary1z, 1);
 
         contact(heroz, s().items.platform[0]);
         EXPECT_EQ(heroz.y() == 200, c.platformLifts);
