@@ -260,7 +260,7 @@ void Topuy33::goToMainMenu(const TouchEvent&) {
     removeGameOverScreen(s.over);
     s.runner.hero.setY(kHeroBackY);
     s.over.svar = 0;
-    s.screens.wincon = 0;
+    s.screens.wincon = kFirstScreen;
     buildFirstScreen();
     parkPlatformsOffPlay();
     if (rules_.tutorial.mainMenuResets) resetTutorialRun(s.stepsz, s.runnerz);

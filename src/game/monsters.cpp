@@ -11,8 +11,6 @@ constexpr double kHopReach = 65;  // a monster this close in front of the heroin
 constexpr double kPurpleRise = 65;
 constexpr double kGreenRise = 52;
 
-bool inGameState() { return g().screens.wincon == 3; }
-
 // Hops once when it comes near; the flag clears only once a monster of its colour has passed her.
 void hop(Obj& monster, double& flag, double rise) {
     if (!monster) return;
@@ -114,9 +112,9 @@ Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, 
 bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
     switch (test) {
         case ContactStateTest::everyRule:
-            return inGameState();
+            return inGame();
         case ContactStateTest::heroineRuleOnly:
-            return !onHeroine || inGameState();
+            return !onHeroine || inGame();
         case ContactStateTest::ouchTextOnly:
         case ContactStateTest::none:
             return true;
@@ -125,10 +123,10 @@ bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
 }
 
 bool fallingAppleRulesAct(ContactStateTest test) {
-    return test == ContactStateTest::ouchTextOnly || test == ContactStateTest::none || inGameState();
+    return test == ContactStateTest::ouchTextOnly || test == ContactStateTest::none || inGame();
 }
 
-bool ouchTextActs(ContactStateTest test) { return test == ContactStateTest::none || inGameState(); }
+bool ouchTextActs(ContactStateTest test) { return test == ContactStateTest::none || inGame(); }
 
 bool isMonster(const Obj& o) {
     const Monsters& m = g().monsters;

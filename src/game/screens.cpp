@@ -67,6 +67,8 @@ void Music::report(StateFields& out) const {
     bw::report(out, "sou2", sou2);
 }
 
+bool inGame() { return g().screens.wincon == kGameScreen; }
+
 // ---- platforms out of view ----
 
 void lowerPlatforms() {
@@ -226,7 +228,7 @@ void Topuy33::buildFirstScreen() {
 
 void Topuy33::showStory(const TouchEvent&) {
     Globals& s = g();
-    s.screens.wincon = 1;
+    s.screens.wincon = kStoryScreen;
     removeFirstScreen(s.screens);
     if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial)) && rules_.tutorial.storyClearsSteps)
         clearStepFlags(s.stepsz);
@@ -235,7 +237,7 @@ void Topuy33::showStory(const TouchEvent&) {
 void Topuy33::startTutorial(const TouchEvent&) {
     Globals& s = g();
     // The continue button lies under the first screen from load on: it acts only while the story is up.
-    if (s.screens.wincon != 1) return;
+    if (s.screens.wincon != kStoryScreen) return;
     // A tutorial removed at play cannot run again: after the main menu, continue starts a game.
     if (tutorialRemoved(rules_.tutorial)) {
         removeStoryScreen(s.screens);
@@ -244,7 +246,7 @@ void Topuy33::startTutorial(const TouchEvent&) {
     }
     if (rules_.ads.continueToTutorial) showInterstitial(AdSlot::A);
     if (rules_.startTutorialRemovesRow) clearHeartRow();
-    s.screens.wincon = 2;
+    s.screens.wincon = kTutorialScreen;
     if (rules_.platformParking != PlatformParking::never) lowerPlatforms();
     removeStoryScreen(s.screens);
     const TutorialEntry& entry = rules_.tutorial.entry;
@@ -274,7 +276,7 @@ void Topuy33::startGame(const TouchEvent&) {
 
 void Topuy33::beginGame() {
     Globals& s = g();
-    s.screens.wincon = 3;
+    s.screens.wincon = kGameScreen;
     resetGameCounters();
     layGameStartHearts(rules_.gameStartHearts);
     s.runner.hero.setY(rules_.gameStartHeroY);
@@ -288,7 +290,7 @@ void Topuy33::restartTutorialSteps(const TouchEvent&) {
 void Topuy33::showStoryAgain(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.storyAgain) showInterstitial(AdSlot::C);
-    s.screens.wincon = 1;
+    s.screens.wincon = kStoryScreen;
     clearTutorialPass(tutorialCopy(), rules_.tutorial);
     buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial));
 }

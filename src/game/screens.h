@@ -10,8 +10,14 @@
 
 namespace bw {
 
+// The game scene's screen states, the values of wincon (the stand-alone tutorials number their own).
+constexpr double kFirstScreen = 0;     // the title or the start screen
+constexpr double kStoryScreen = 1;     // the story
+constexpr double kTutorialScreen = 2;  // the tutorial
+constexpr double kGameScreen = 3;      // the game
+
 struct Screens {
-    double wincon = 0;
+    double wincon = kFirstScreen;              // the screen state: kFirstScreen ... kGameScreen
     double tvl = 0;                            // game frames since load, never reset: above 0 once a game was played
     Obj vfirb;                                 // the first screen's band, title or start screen
     std::array<Obj, 13> titleLetters;          // the title's letters, row 1 left to right, then row 2
@@ -38,6 +44,9 @@ struct Music {
 
     void report(StateFields& out) const;
 };
+
+// True while the game is played (wincon kGameScreen).
+bool inGame();
 
 // Platforms out of view: 1000 below their remembered heights while no game is played. The
 // heights are remembered at the first lowering after the platforms stood in play.

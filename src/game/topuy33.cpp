@@ -33,7 +33,7 @@ void Topuy33::load() {
 void Topuy33::buildTutorialAndScreens() {
     Globals& s = g();
     makeContinueSheet(s.sheets);
-    s.screens.wincon = 0;
+    s.screens.wincon = kFirstScreen;
     buildWorldLayers(s.worldz);
     buildGroundStrip(s.worldz);
     buildTopLine(s.worldz, tutorialLayer());
@@ -80,7 +80,7 @@ void Topuy33::parkPlatformsOffPlay() {
     if (rules_.platformParking == PlatformParking::atLoadTutorialAndMainMenu) lowerPlatforms();
 }
 
-bool Topuy33::gameHandlersAct() const { return !rules_.gameHandlersTestState || g().screens.wincon == 3; }
+bool Topuy33::gameHandlersAct() const { return !rules_.gameHandlersTestState || inGame(); }
 
 bool Topuy33::creationAllowed() const { return !rules_.creationNeedsHealth || g().hud.health >= 1; }
 
@@ -101,9 +101,9 @@ void Topuy33::gameLoop() {
         s.runner.hero.setX(kHeroColumn);
         s.runnerz.hero.setX(kHeroColumn);
     }
-    if (s.screens.wincon == 2)
+    if (s.screens.wincon == kTutorialScreen)
         tutorialFrame();
-    else if (s.screens.wincon == 3)
+    else if (inGame())
         gameFrame();
 }
 

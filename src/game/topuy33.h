@@ -18,8 +18,8 @@ public:
 
     // ---- frame (topuy33.cpp) ----
     virtual void gameLoop();  // overridden by the prototypes
-    void tutorialFrame();     // wincon 2
-    void gameFrame();         // wincon 3
+    void tutorialFrame();     // in kTutorialScreen
+    void gameFrame();         // in kGameScreen
 
     // ---- heroine and input (heroine.cpp) ----
     virtual void onHeroTap(const TouchEvent& e);  // overridden by gamescene
