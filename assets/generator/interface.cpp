@@ -16,18 +16,19 @@ struct ButtonStyle {
 };
 
 // A two-frame sheet: frame 1 a candy pill, frame 2 lit up with a white rim and
-// golden letters, so the button visibly blinks between them.
-Canvas buttonSheet(const std::vector<std::string>& lines, int fw, int fh, const ButtonStyle& s) {
+// golden letters, so the button visibly blinks between them. The pill leaves `clearRight`
+// transparent at the frame's right, where the frame runs past the field's edge.
+Canvas buttonSheet(const std::vector<std::string>& lines, int fw, int fh, int clearRight, const ButtonStyle& s) {
     return makeSheet(fw * 2, fh, static_cast<float>(fw), static_cast<float>(fh), 2, [&](Canvas& c, int k) {
         const bool lit = k == 2;
-        const float W = static_cast<float>(fw), H = static_cast<float>(fh);
+        const float W = static_cast<float>(fw - clearRight), H = static_cast<float>(fh);
         const Color base = lit ? lighter(s.base, 0.25f) : s.base;
         const Shape pill = roundRect(2, 2, W - 4, H - 4, std::min(H / 2 - 2, 16.0f));
         c.draw(pill, glossy(base, 2, H - 2), lit ? P::white : P::outline, lit ? 2.4f : 1.6f);
         c.fill(roundRect(8, 4, W - 16, (H - 8) * 0.35f, std::min(H / 4, 8.0f)), withAlpha(P::white, 0.28f));
         const int lineH = static_cast<int>((H - 6) / lines.size());
         int size = 96;
-        for (const auto& l : lines) size = std::min(size, fitFontSize(l, fw - 22, lineH, 2));
+        for (const auto& l : lines) size = std::min(size, fitFontSize(l, static_cast<int>(W) - 22, lineH, 2));
         for (size_t i = 0; i < lines.size(); ++i) {
             const float y = 3 + lineH * (i + 0.5f);
             c.text(lines[i], size, {W / 2, y}, solid(lit ? P::lemon : s.text), P::outline, 2);
@@ -96,13 +97,14 @@ void addInterfaceArt(std::vector<ImageAsset>& out) {
         std::vector<std::string> label;
         int fw, fh;
         ButtonStyle style;
+        int clearRight = 0;
     };
     const ButtonStyle pink{P::hotPink, P::white}, mint{hex(0x2fb88a), P::white}, choc{P::milkChoc, P::white},
         violet{hex(0x8d5ad6), P::white};
     const Button buttons[] = {
         {"pgspr.png", {"play"}, 118, 31, pink},
         {"stepspr.png", {"steps"}, 118, 31, mint},
-        {"conspr.png", {"continue"}, 183, 36, pink},
+        {"conspr.png", {"continue"}, 183, 36, pink, 14},  // its frame, centred at x 400, ends at 491.5
         {"nexspr.png", {"next"}, 76, 27, mint},
         {"plspr1.png", {"play again"}, 141, 27, pink},
         {"mmspr1.png", {"main menu"}, 141, 27, choc},
@@ -115,7 +117,7 @@ void addInterfaceArt(std::vector<ImageAsset>& out) {
         out.push_back({b.file,
                        "button \"" + caption + "\", two frames of " + std::to_string(b.fw) + " x " + std::to_string(b.fh) +
                            " side by side (2nd lit up)",
-                       [b] { return buttonSheet(b.label, b.fw, b.fh, b.style); }});
+                       [b] { return buttonSheet(b.label, b.fw, b.fh, b.clearRight, b.style); }});
     }
     const LetterStyle chocolate{hex(0xb57a4a), hex(0x4a2412), P::pink};
     for (char ch : std::string("gamevor"))

@@ -62,13 +62,13 @@ Canvas board() {
     return c;
 }
 
-// Placed with its centre left of the screen: only its right end, a gold
-// star badge, shows in front of the score.
+// Placed with its centre at x -20: only its right end, a gold star badge, shows, whole, from
+// the field's edge to x 15, clear of a score of up to three digits.
 Canvas scoreLabel() {
-    const int w = 84, h = 20;
+    const int w = 70, h = 20;
     Canvas c(w, h);
     c.draw(roundRect(1, 2, w - 2.0f, h - 4.0f, 7), linear({0, 2}, P::lilac, {0, 18}, darker(P::lilac, 0.2f)), P::outline, 1.2f);
-    c.draw(star({w - 11.0f, h / 2.0f + 0.5f}, 9, 4), linear({0, 0}, hex(0xfff3a0), {0, 20}, hex(0xf5b300)), P::outline, 1.1f);
+    c.draw(star({w - 7.4f, h / 2.0f + 0.5f}, 6.8f, 3), linear({0, 0}, hex(0xfff3a0), {0, 20}, hex(0xf5b300)), P::outline, 1.1f);
     return c;
 }
 
@@ -112,8 +112,9 @@ void addItemArt(std::vector<ImageAsset>& out) {
     out.push_back({"weaind.png", "HUD apple icon", picture(18, 20, [](Canvas& c) { drawChocApple(c, whole(c)); })});
     out.push_back({"chocapple.png", "chocolate-dipped apple, falling and thrown",
                    picture(22, 24, [](Canvas& c) { drawChocApple(c, whole(c)); })});
-    out.push_back({"hearti.png", "heart of the heart row (hearts stand 23 apart)",
-                   picture(21, 19, [](Canvas& c) { drawHeart(c, whole(c), P::cherry); })});
+    // A lives number under the row reads through the pane.
+    out.push_back({"hearti.png", "heart of the heart row (hearts stand 23 apart), its body see-through",
+                   picture(21, 19, [](Canvas& c) { drawHeart(c, whole(c), P::cherry, 0.6f); })});
     out.push_back({"heart.png", "big heart of the heart scene",
                    picture(80, 72, [](Canvas& c) { drawHeart(c, whole(c), P::hotPink); })});
     out.push_back({"icshop.png", "ice-cream shop stall; open front the heroine stands in", shop});

@@ -87,13 +87,22 @@ void drawChocApple(Canvas& c, Box b) {
     c.fill(ellipse({o.x - rx * 0.45f, o.y - ry * 0.45f}, rx * 0.2f, ry * 0.14f), withAlpha(P::white, 0.7f));
 }
 
-void drawHeart(Canvas& c, Box b, Color base) {
+void drawHeart(Canvas& c, Box b, Color base, float opacity) {
     const float r = b.w * 0.27f;
     const float top = b.y + r + 0.8f;
     const Shape heart = unite(unite(circle({b.x + b.w / 2 - r * 0.85f, top}, r), circle({b.x + b.w / 2 + r * 0.85f, top}, r)),
                               polygon({{b.x + b.w / 2 - r * 1.8f, top + r * 0.35f}, {b.x + b.w / 2 + r * 1.8f, top + r * 0.35f},
                                        {b.x + b.w / 2, b.y + b.h - 0.8f}}));
-    c.draw(heart, glossy(base, b.y, b.y + b.h), darker(base, 0.55f), std::max(1.0f, b.w * 0.05f));
+    const Paint body = glossy(base, b.y, b.y + b.h);
+    const Color rim = darker(base, 0.55f);
+    const float rimWidth = std::max(1.0f, b.w * 0.05f);
+    if (opacity < 1) {
+        // The rim as a ring outside the body, so that none of it shows through the body.
+        c.fill(subtract(grown(heart, rimWidth * 0.75f), heart), rim);
+        c.fill(heart, [&](float x, float y) { return withAlpha(body(x, y), body(x, y).a * opacity); });
+    } else {
+        c.draw(heart, body, rim, rimWidth);
+    }
     c.fill(ellipse({b.x + b.w / 2 - r * 0.9f, top - r * 0.25f}, r * 0.4f, r * 0.25f), withAlpha(P::white, 0.7f));
 }
 

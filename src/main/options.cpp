@@ -1,5 +1,6 @@
 #include "main/options.h"
 
+#include <filesystem>
 #include <set>
 
 #include "platform/headless/parse_number.h"
@@ -36,6 +37,9 @@ bool readScreenshot(const std::string& text, HeadlessPlan::Screenshot& shot) {
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
     const std::set<std::string> valued = {"--scene", "--frames", "--seed", "--input", "--trace",
                                           "--dump", "--screenshot", "--platform", "--assets"};
+    // Every dump frame and screenshot is kept; of any other value a second would silently win.
+    const std::set<std::string> repeatable = {"--dump", "--screenshot"};
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--headless") {
@@ -52,6 +56,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         }
         if (!valued.count(arg)) {
             error = "unknown option " + quotedWord(arg);
+            return false;
+        }
+        if (!repeatable.count(arg) && !given.insert(arg).second) {
+            error = arg + " is given twice; it takes one value";
             return false;
         }
         if (i + 1 == args.size()) {
@@ -108,6 +116,22 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     for (const HeadlessPlan::Screenshot& shot : r.screenshots)
         if (pastTheEnd("--screenshot", shot.frame)) return false;
     return true;
+}
+
+std::string assetFolderProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(dir, error);
+    const std::string named = "--assets \"" + dir + "\"";
+    if (!fs::exists(status)) return named + ": no such folder";
+    if (!fs::is_directory(status)) return named + ": not a folder";
+    const fs::directory_iterator entries(dir, error);
+    if (error) return named + ": " + error.message();
+    for (const fs::directory_entry& entry : entries) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".png" || extension == ".mp3" || extension == ".wav") return "";
+    }
+    return named + ": holds none of the game's images or sounds";
 }
 
 const char* usageText() {

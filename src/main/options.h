@@ -26,6 +26,10 @@ constexpr std::int64_t kDefaultHeadlessFrames = 900;
 // Fills `options`, or returns false with a one-line reason in `error`.
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
+// Why the folder given to --assets cannot hold the game's art (missing, not a folder, or with no
+// image or sound in it), or "" when it may.
+std::string assetFolderProblem(const std::string& dir);
+
 const char* usageText();
 
 }  // namespace bw

@@ -47,6 +47,11 @@ int runBrimwood(const Options& options) {
             for (const std::string& name : SceneManager::registeredNames()) names += name + "\n";
             return print(names);
         }
+        // A wrong folder is the command line's fault, not the first image's that is not in it.
+        if (!options.assetDir.empty()) {
+            const std::string problem = assetFolderProblem(options.assetDir);
+            if (!problem.empty()) return fail(problem, 2);
+        }
         RunConfig config;
         config.seed = options.seed;
         config.assetDir = options.assetDir;
@@ -72,6 +77,8 @@ int runBrimwood(const Options& options) {
         return fail(e.what(), 2);
     } catch (const UnknownScene& e) {
         return fail("no scene named " + quotedWord(e.scene) + " (brimwood --list-scenes lists them)", 2);
+    } catch (const DamagedInputScript& e) {
+        return fail(e.what(), 3);
     } catch (const AssetError& e) {
         return fail(e.what(), 3);
     } catch (const std::exception& e) {

@@ -7,7 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/read_file.h"
+
 namespace bw {
+namespace {
+
+AssetError imageError(const std::string& file, const std::string& forWhat, const std::string& reason) {
+    return AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + reason);
+}
+
+AssetError fontError(const std::string& reason) {
+    return AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + reason);
+}
+
+}  // namespace
 
 Assets::Assets() = default;
 
@@ -15,10 +28,11 @@ Assets::~Assets() { clear(); }
 
 ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat) {
     if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
-    std::string problem;
+    ReadProblem problem;
     std::optional<ImageSize> size;
-    if (const std::optional<std::string> bytes = readFile(path(file), problem)) size = pngSize(*bytes, problem);
-    if (!size) throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + problem);
+    if (const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem))
+        size = pngSize(*bytes, problem.reason);
+    if (!size) throw imageError(file, forWhat, problem.reason);
     sizes_[file] = *size;
     return *size;
 }
@@ -26,9 +40,11 @@ ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat)
 SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) {
     auto found = images_.find(file);
     if (found != images_.end()) return found->second;
-    SDL_Surface* surface = IMG_Load(path(file).c_str());
-    if (!surface)
-        throw AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + IMG_GetError());
+    ReadProblem problem;
+    const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem);
+    if (!bytes) throw imageError(file, forWhat, problem.reason);
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!surface) throw imageError(file, forWhat, IMG_GetError());
     images_[file] = surface;
     return surface;
 }
@@ -38,9 +54,16 @@ TTF_Font* Assets::font(int size) {
     if (found != fonts_.end()) return found->second;
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw AssetError(std::string("cannot start the font renderer: ") + TTF_GetError());
-    TTF_Font* font = TTF_OpenFont(BRIMWOOD_FONT, size);
-    if (!font)
-        throw AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + TTF_GetError());
+    if (fontBytes_.empty()) {
+        ReadProblem problem;
+        std::optional<std::string> bytes = readFile(BRIMWOOD_FONT, kFontFileLimit, problem);
+        if (!bytes) throw fontError(problem.reason);
+        fontBytes_ = std::move(*bytes);
+    }
+    // The font reads its bytes as it draws, so they stay for as long as any size of it is open.
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, size);
+    if (!font) throw fontError(TTF_GetError());
     fonts_[size] = font;
     return font;
 }

@@ -43,6 +43,7 @@ private:
     std::map<std::string, ImageSize> sizes_;
     std::map<std::string, SDL_Surface*> images_;
     std::map<int, TTF_Font*> fonts_;
+    std::string fontBytes_;  // the bold font's file, read once
 };
 
 // The asset folder of the build tree or of an installed copy.

@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/media_headers.h"
+#include "platform/read_file.h"
 #include "platform/trace.h"
 
 namespace bw {
@@ -12,10 +13,11 @@ bool valid(int channel) { return channel >= 1 && channel <= Audio::kChannels; }
 }  // namespace
 
 int soundFileLengthMs(const std::string& path) {
-    std::string problem;
+    ReadProblem problem;
     std::optional<int> length;
-    if (const std::optional<std::string> bytes = readFile(path, problem)) length = soundLengthMs(*bytes, problem);
-    if (!length) throw AssetError("cannot load sound \"" + path + "\": " + problem);
+    if (const std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem))
+        length = soundLengthMs(*bytes, problem.reason);
+    if (!length) throw AssetError("cannot load sound \"" + path + "\": " + problem.reason);
     return *length;
 }
 

@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 
 namespace bw {
 namespace {
@@ -125,26 +122,6 @@ std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem) {
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
         return wavLengthMs(bytes, problem);
     return mp3LengthMs(bytes, problem);
-}
-
-std::optional<std::string> readFile(const std::string& path, std::string& problem) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) {
-        problem = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-    const bool failed = std::ferror(in);
-    const int error = errno;
-    std::fclose(in);
-    if (failed) {
-        problem = std::strerror(error);
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 }  // namespace bw

@@ -21,7 +21,4 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
 // a WAV file. Nothing, with the reason in `problem`, when the bytes are neither.
 std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
 
-// The whole file, or nothing with the system's reason in `problem`.
-std::optional<std::string> readFile(const std::string& path, std::string& problem);
-
 }  // namespace bw

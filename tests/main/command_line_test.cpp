@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <functional>
 
+#include "platform/read_file.h"
 #include "probe_scene.h"
 
 namespace bw::test {
@@ -46,6 +48,12 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
     const std::string huge = write("huge.txt", std::string(10'000'000, '7') + " tap 1 2\n");
     const std::string cut = "... (cut, ";
     std::filesystem::create_directories(dir / "folder");
+    std::filesystem::create_directories(dir / "notes");
+    const std::string notes = write("notes/notes.txt", "");
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
+    ASSERT_EQ(mkfifo(file("fifo.txt").c_str(), 0600), 0);
+    const std::string large = write("large.txt", "1 tap 1 2\n");
+    std::filesystem::resize_file(large, kInputScriptLimit + 1);  // sparse: nothing of it is written or read
     struct Case {
         std::string args;
         std::string output;  // standard output to this file instead of `out`
@@ -53,7 +61,12 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         std::string message;  // a piece of standard error, or of `out` when the status is 0
     };
     const Case cases[] = {
-        {"--headless --frames 3 --input " + file("folder"), "", 2, file("folder") + ": is a directory"},
+        {"--headless --frames 3 --input " + file("folder"), "", 2, file("folder") + ": cannot be read: Is a directory"},
+        {"--headless --frames 3 --input " + file("zero.txt"), "", 3,
+         file("zero.txt") + ": cannot be read to its end (not a regular file)"},
+        {"--headless --frames 3 --input " + file("fifo.txt"), "", 3,
+         file("fifo.txt") + ": cannot be read to its end (not a regular file)"},
+        {"--headless --frames 3 --input " + large, "", 3, large + ": larger than 64 MB"},
         {"--headless --frames 3 --input " + odd, "", 2, odd + ":1: x '1\\x00\\x7f\\\\' is not a number\n"},
         {"--headless --frames 3 --input " + huge, "", 2,
          huge + ":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
@@ -67,6 +80,21 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         {"--headless --frames 2 --dump 2", "/dev/full", 1, "cannot write standard output: No space left on device"},
         {"--headless --frames 2 --screenshot 2:/dev/full", "", 1,
          "cannot write the screenshot \"/dev/full\": No space left on device"},
+        {"--headless --frames 5 --frames 10", "", 2, "--frames is given twice; it takes one value"},
+        {"--headless --scene topuy3 --scene topuy4", "", 2, "--scene is given twice"},
+        {"--headless --seed 1 --seed 2", "", 2, "--seed is given twice"},
+        {"--headless --trace a.txt --trace b.txt", "", 2, "--trace is given twice"},
+        {"--headless --input " + file("missing.txt") + " --input " + write("ok.txt", ""), "", 2,
+         "--input is given twice"},
+        {"--headless --platform Android --platform iPhone", "", 2, "--platform is given twice"},
+        {"--headless --assets " + file("folder") + " --assets " + file("folder"), "", 2, "--assets is given twice"},
+        {"--headless --frames 2 --dump 1 --dump 2 --screenshot 1:" + file("1.png") + " --screenshot 2:" +
+             file("2.png"),
+         "", 0, "\n2 state "},
+        {"--headless --assets " + file("nowhere"), "", 2, "--assets \"" + file("nowhere") + "\": no such folder"},
+        {"--headless --assets " + notes, "", 2, "--assets \"" + notes + "\": not a folder"},
+        {"--headless --assets " + file("notes"), "", 2,
+         "--assets \"" + file("notes") + "\": holds none of the game's images or sounds"},
         {"--help", "", 0, "usage: brimwood [--headless]"},
         {"--list-scenes", "", 0, "\ntopuy33\n"},
     };
@@ -79,10 +107,12 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
     }
 }
 
-// An empty asset folder: start-up has sent its three calls before the game's first image fails.
+// A folder of the game's sounds only: start-up has sent its three calls before the game's first
+// image fails.
 TEST_F(CommandLine, MissingArtIsNamedAndExitsWith3) {
-    std::filesystem::create_directories(dir / "empty");
-    EXPECT_EQ(program("--headless --frames 30 --trace - --assets " + file("empty")), 3);
+    std::filesystem::create_directories(dir / "sounds");
+    std::filesystem::copy(std::string(BRIMWOOD_TEST_ASSETS) + "/socf.mp3", dir / "sounds");
+    EXPECT_EQ(program("--headless --frames 30 --trace - --assets " + file("sounds")), 3);
     EXPECT_EQ(out.rfind("0 social.install ", 0), 0u) << out;
     EXPECT_NE(out.find("0 social.request me/feed POST message=Hi,Im playing Brimwood\n0 scene.enter topuy33\n"),
               std::string::npos)
@@ -117,6 +147,18 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         fs::create_directory(p);
     };
     const auto replaceWithText = [](const fs::path& p) { std::ofstream(p) << "la la la\n"; };
+    const auto replaceWithEndless = [](const fs::path& p) {
+        fs::remove(p);
+        fs::create_symlink("/dev/zero", p);
+    };
+    const auto replaceWithFifo = [](const fs::path& p) {
+        fs::remove(p);
+        ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+    };
+    // Sparse: nothing of it is written or read.
+    const auto growPast = [](std::uintmax_t limit) {
+        return [limit](const fs::path& p) { fs::resize_file(p, limit + 1); };
+    };
     const Case cases[] = {
         {"fullsprs.png", [](const fs::path& p) { fs::remove(p); }, "\"fullsprs.png\" for hero: No such file or directory"},
         {"platform1.png", cut, "\"platform1.png\" for platform1: cut short"},
@@ -124,6 +166,10 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         {"gamesound.mp3", [](const fs::path& p) { fs::remove(p); }, "gamesound.mp3\": No such file or directory"},
         {"socf.mp3", replaceWithFolder, "socf.mp3\": Is a directory"},
         {"menusound.mp3", replaceWithText, "menusound.mp3\": not an MP3 or WAV sound"},
+        {"fullsprs.png", replaceWithEndless, "\"fullsprs.png\" for hero: cannot be read to its end (not a regular file)"},
+        {"platform2.png", replaceWithFifo, "\"platform2.png\" for platform2: cannot be read to its end"},
+        {"background.png", growPast(kImageFileLimit), "\"background.png\" for bac1: larger than 64 MB"},
+        {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
     };
     for (const Case& c : cases) {
         const fs::path assets = dir / "assets";

@@ -9,8 +9,8 @@ TEST(Options, ReadsEveryOption) {
     Options o;
     std::string error;
     ASSERT_TRUE(parseOptions({"--headless", "--scene", "topuy29", "--frames", "120", "--seed", "7", "--input", "in.txt",
-                              "--trace", "-", "--dump", "0,30,5", "--screenshot", "90:shot.png", "--platform",
-                              "Android", "--assets", "/tmp/art"},
+                              "--trace", "-", "--dump", "0,30", "--dump", "5", "--screenshot", "90:shot.png",
+                              "--screenshot", "60:early.png", "--platform", "Android", "--assets", "/tmp/art"},
                              o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -20,9 +20,10 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.record.inputFile, "in.txt");
     EXPECT_EQ(o.record.traceFile, "-");
     EXPECT_EQ(o.record.dumpFrames, (std::set<std::int64_t>{0, 5, 30}));
-    ASSERT_EQ(o.record.screenshots.size(), 1u);
+    ASSERT_EQ(o.record.screenshots.size(), 2u);
     EXPECT_EQ(o.record.screenshots[0].frame, 90);
     EXPECT_EQ(o.record.screenshots[0].file, "shot.png");
+    EXPECT_EQ(o.record.screenshots[1].frame, 60);
     EXPECT_EQ(o.platform, "Android");
     EXPECT_EQ(o.assetDir, "/tmp/art");
 }

@@ -2,13 +2,14 @@
 
 #include "engine_fixture.h"
 #include "platform/media_headers.h"
+#include "platform/read_file.h"
 
 namespace bw {
 namespace {
 
 std::string fileBytes(const std::string& path) {
-    std::string problem;
-    return readFile(path, problem).value_or("");
+    ReadProblem problem;
+    return readFile(path, kImageFileLimit, problem).value_or("");
 }
 
 TEST(MediaHeaders, APngGivesItsSizeOnlyWhenWhole) {
@@ -79,14 +80,6 @@ TEST(MediaHeaders, ASoundsLengthIsTheSumOfItsFrames) {
         const std::optional<int> length = soundLengthMs(c.bytes, problem);
         EXPECT_EQ(length.value_or(-1), c.lengthMs) << c.what;
         EXPECT_EQ(problem.empty(), c.lengthMs >= 0) << c.what << ": " << problem;
-    }
-}
-
-TEST(MediaHeaders, AFileThatCannotBeReadSaysWhy) {
-    for (const std::string& path : {test::testAssetDir() + "/nothing.png", test::testAssetDir()}) {
-        std::string problem;
-        EXPECT_FALSE(readFile(path, problem)) << path;
-        EXPECT_FALSE(problem.empty()) << path;
     }
 }
 

@@ -12,7 +12,6 @@
 #include <map>
 #include <sstream>
 
-#include "game/globals.h"
 #include "main/every_scene.h"
 #include "road_player.h"
 #include "roads.h"
@@ -21,7 +20,7 @@ namespace bw::test {
 namespace {
 
 constexpr std::int64_t kWindow = 30;  // frames hashed together: one second
-constexpr std::uint64_t kSeed = 7;
+constexpr std::uint64_t kSeed = kRoadSeed;
 
 // FNV-1a, over the bytes of what a frame shows and says.
 class Hash {
@@ -78,36 +77,19 @@ struct Replay {
 Replay play(const Road& road, const std::string& scriptFile, std::vector<std::string>& missed) {
     std::FILE* script = std::fopen(scriptFile.c_str(), "w");
     if (!script) throw std::runtime_error("cannot write " + scriptFile);
-    registerEveryScene();
-    RunConfig config;
-    config.seed = kSeed;
-    config.assetDir = BRIMWOOD_TEST_ASSETS;
-    Engine run(config);
-    resetGlobals();
-    RoadPlayer player(parseRoad(road.steps), script);
     Replay replay;
     Hash window;
     std::size_t traceFrom = 0;
-    run.scenes.enter(road.scene);
-    for (std::int64_t frame = 0;; ++frame) {
-        if (frame > 0) {
-            player.play(frame, run);
-            run.runFrame();
-        }
+    missed = playRoad(road, kSeed, script, [&](std::int64_t frame, const Engine& run, bool last) {
         hashFrame(run, traceFrom, window);
         traceFrom = run.trace.lines().size();
-        const bool last = frame > 0 && player.done(frame + 1);
         if ((frame + 1) % kWindow == 0 || last) {
             replay.windows.push_back(window.value());
             window = Hash();
         }
-        if (last) {
-            replay.frames = frame;
-            break;
-        }
-    }
+        if (last) replay.frames = frame;
+    });
     std::fclose(script);
-    missed = player.missed();
     return replay;
 }
 

@@ -4,6 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/globals.h"
+#include "main/every_scene.h"
+
 namespace bw::test {
 
 std::vector<RoadStep> parseRoad(const std::string& road) {
@@ -117,6 +120,26 @@ void RoadPlayer::begin(const RoadStep& step, std::int64_t frame, Engine& run) {
         touchAt(frame + 1, Phase::moved, x1, y, x0, y);
         touchAt(frame + 2, Phase::ended, x1, y, x0, y);
         busyUntil_ = frame + 3;
+    }
+}
+
+std::vector<std::string> playRoad(const Road& road, std::uint64_t seed, std::FILE* script, const FrameSeen& seen) {
+    registerEveryScene();
+    RunConfig config;
+    config.seed = seed;
+    config.assetDir = BRIMWOOD_TEST_ASSETS;
+    Engine run(config);
+    resetGlobals();
+    RoadPlayer player(parseRoad(road.steps), script);
+    run.scenes.enter(road.scene);
+    for (std::int64_t frame = 0;; ++frame) {
+        if (frame > 0) {
+            player.play(frame, run);
+            run.runFrame();
+        }
+        const bool last = frame > 0 && player.done(frame + 1);
+        seen(frame, run, last);
+        if (last) return player.missed();
     }
 }
 

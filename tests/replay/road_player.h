@@ -4,10 +4,12 @@
 // replayed from the command line.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "roads.h"
 
 namespace bw::test {
 
@@ -58,5 +60,12 @@ private:
     std::vector<Planned> pending_;
     std::vector<std::string> missed_;
 };
+
+// Plays a road in a fresh run from the scene's load, writing its touches to script. After the
+// load (frame 0) and after each frame, seen gets the frame, the run and whether it was the last.
+// Returns the steps that gave up waiting.
+constexpr std::uint64_t kRoadSeed = 7;  // every road is played under this seed
+using FrameSeen = std::function<void(std::int64_t frame, const Engine& run, bool last)>;
+std::vector<std::string> playRoad(const Road& road, std::uint64_t seed, std::FILE* script, const FrameSeen& seen);
 
 }  // namespace bw::test

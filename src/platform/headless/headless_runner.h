@@ -29,8 +29,8 @@ struct HeadlessPlan {
 
 class HeadlessRunner {
 public:
-    // Reads the input script (throws InputScriptError) and opens the trace (throws
-    // std::runtime_error). Make it before the scene loads, so that the load is traced.
+    // Reads the input script (throws InputScriptError or DamagedInputScript) and opens the trace
+    // (throws std::runtime_error). Make it before the scene loads, so that the load is traced.
     HeadlessRunner(Engine& engine, HeadlessPlan plan);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;

@@ -1,14 +1,11 @@
 #include "platform/headless/input_script.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/headless/parse_number.h"
 #include "platform/headless/quoted_word.h"
+#include "platform/read_file.h"
 
 namespace bw {
 namespace {
@@ -78,13 +75,12 @@ std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string&
 }
 
 std::vector<ScriptedTouch> readInputScript(const std::string& fileName) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(fileName, ignored)) throw InputScriptError(fileName + ": is a directory");
-    std::ifstream in(fileName);
-    if (!in) throw InputScriptError(fileName + ": cannot be read: " + std::strerror(errno));
-    std::vector<ScriptedTouch> touches = parseInputScript(in, fileName);
-    if (in.bad()) throw InputScriptError(fileName + ": cannot be read to its end");
-    return touches;
+    ReadProblem problem;
+    std::optional<std::string> bytes = readFile(fileName, kInputScriptLimit, problem);
+    if (!bytes && problem.damaged) throw DamagedInputScript(fileName + ": " + problem.reason);
+    if (!bytes) throw InputScriptError(fileName + ": cannot be read: " + problem.reason);
+    std::istringstream in(std::move(*bytes));
+    return parseInputScript(in, fileName);
 }
 
 }  // namespace bw

@@ -13,8 +13,14 @@
 
 namespace bw {
 
-// A bad line; the message is "FILE:LINE: reason".
+// A bad line, "FILE:LINE: reason", or a script that cannot be opened, "FILE: reason".
 struct InputScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A script that is not a whole file within its bound (too large, a device or a FIFO that may
+// never end, a read error): a damaged file rather than a bad line. "FILE: reason".
+struct DamagedInputScript : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/stage.h"
@@ -31,7 +32,8 @@ SDL_Rect sourceRect(const FrameRect& f) {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets) : renderer_(renderer), assets_(assets) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
+    : renderer_(renderer), assets_(assets), layout_(assets) {}
 
 StageRenderer::~StageRenderer() {
     for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
@@ -44,6 +46,8 @@ void StageRenderer::draw(Stage& stage) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
+    const std::vector<PlacedText>& texts = layout_.layOut(stage);
+    auto nextText = texts.begin();
     for (std::uint32_t id : stage.order()) {
         const DisplayObject& object = stage.at(id);
         if (object.kind == ObjectKind::text) texts_[id].lastSeen = drawCount_;
@@ -68,8 +72,10 @@ void StageRenderer::draw(Stage& stage) {
         }
         if (!texture) continue;
 
-        float w = static_cast<float>(object.width * object.xScale);
-        float h = static_cast<float>(object.height * object.yScale);
+        double shrink = 1;
+        if (nextText != texts.end() && nextText->id == id) shrink = (nextText++)->shrink;
+        float w = static_cast<float>(object.width * object.xScale * shrink);
+        float h = static_cast<float>(object.height * object.yScale * shrink);
         SDL_FRect place{static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
         SDL_RenderCopyExF(renderer_, texture, sourcePart, &place, object.rotation, nullptr, SDL_FLIP_NONE);
     }

@@ -1,12 +1,14 @@
 #pragma once
 // Draws the stage's display list onto an SDL renderer: the window's, or a software one for
-// screenshots. Textures are made once per file and once per text string, size and colour.
+// screenshots. Textures are made once per file and once per text string, size and colour;
+// texts are drawn where the text layout puts them.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 
 #include "platform/display_object.h"
+#include "platform/sdl/text_layout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +43,7 @@ private:
 
     SDL_Renderer* renderer_;
     Assets& assets_;
+    TextLayout layout_;
     std::map<std::string, SDL_Texture*> files_;
     std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id
     std::uint64_t drawCount_ = 0;

@@ -1,0 +1,179 @@
+#include "platform/sdl/text_layout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+
+namespace bw {
+namespace {
+
+constexpr double kFieldMargin = 3;  // between a shrunk text and the field's edge
+constexpr double kLineGap = 1;      // between two texts drawn apart
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+bool inside(const Box& inner, const Box& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+bool sameLook(const DisplayObject& a, const DisplayObject& b) {
+    return a.kind == ObjectKind::text && a.fontSize == b.fontSize && a.fill.r == b.fill.r && a.fill.g == b.fill.g &&
+           a.fill.b == b.fill.b;
+}
+bool onField(const DisplayObject& o) { return o.x >= 0 && o.x <= kFieldWidth && o.y >= 0 && o.y <= kFieldHeight; }
+
+// An unturned image or sprite hides what lies wholly under its rectangle.
+bool covers(const DisplayObject& o, const Box& what) {
+    if (o.kind == ObjectKind::text || !o.visible || o.rotation != 0) return false;
+    const double w = o.width * std::abs(o.xScale) / 2, h = o.height * std::abs(o.yScale) / 2;
+    return inside(what, {o.x - w, o.y - h, o.x + w, o.y + h});
+}
+
+// The largest shrink k <= 1 that keeps centre + k * offset on the near side of the bound.
+double shrinkToBound(double centre, double offset, double low, double high) {
+    double k = 1;
+    if (offset < 0) k = (centre - low) / -offset;
+    if (offset > 0) k = (high - centre) / offset;
+    return std::clamp(k, 0.0, 1.0);
+}
+
+// The largest common shrink that sets two texts apart along one axis, given their centres
+// and their drawn extents around them.
+double shrinkApart(double centreA, double lowA, double highA, double centreB, double lowB, double highB) {
+    if (centreA > centreB) return shrinkApart(centreB, lowB, highB, centreA, lowA, highA);
+    const double reach = highA - lowB;  // how far A's far edge and B's near edge reach together
+    if (reach <= 0) return 1;
+    return std::clamp((centreB - centreA - kLineGap) / reach, 0.0, 1.0);
+}
+
+std::size_t root(std::vector<std::size_t>& parent, std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(Assets& assets) : assets_(assets) {}
+
+const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
+    ++layouts_;
+    placed_.clear();
+    measured_.clear();
+    const std::vector<std::uint32_t>& order = stage.order();
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const DisplayObject& o = stage.at(order[k]);
+        if (o.kind != ObjectKind::text || !o.visible || o.source.empty()) continue;
+        Measured m{ink(o.source, o.fontSize), k, placed_.size()};
+        // Lines drawn one right after another in one size and colour are one paragraph.
+        if (!measured_.empty() && measured_.back().orderIndex + 1 == k && sameLook(stage.at(order[k - 1]), o))
+            m.paragraph = measured_.back().paragraph;
+        PlacedText p;
+        p.id = order[k];
+        if (onField(o)) fitInField(o, m.ink, p.shrink);  // one off the field is so on purpose
+        placed_.push_back(p);
+        measured_.push_back(m);
+    }
+    // A paragraph keeps one size: the smallest any of its lines needs.
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        double& paragraphShrink = placed_[measured_[i].paragraph].shrink;
+        paragraphShrink = std::min(paragraphShrink, placed_[i].shrink);
+    }
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        PlacedText& p = placed_[i];
+        p.shrink = placed_[measured_[i].paragraph].shrink;
+        p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
+        p.shown = std::none_of(order.begin() + static_cast<std::ptrdiff_t>(measured_[i].orderIndex) + 1, order.end(),
+                               [&](std::uint32_t later) { return covers(stage.at(later), p.drawn); });
+    }
+    separateOverlaps(stage);
+    std::erase_if(inks_, [&](const auto& entry) { return entry.second.lastUsed != layouts_; });
+    return placed_;
+}
+
+// From the text as the font draws it, so that the box is what the player sees.
+Box TextLayout::ink(const std::string& text, int fontSize) {
+    CachedInk& cached = inks_[{text, fontSize}];
+    if (cached.lastUsed == 0) {
+        cached.box = {0, 0, 1, 1};
+        // Blended text is 32-bit ARGB, alpha in the top byte.
+        SDL_Surface* pixels = TTF_RenderUTF8_Blended(assets_.font(fontSize), text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (pixels && pixels->w > 0 && pixels->h > 0) {
+            int left = pixels->w, top = pixels->h, right = 0, bottom = 0;
+            for (int y = 0; y < pixels->h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+                for (int x = 0; x < pixels->w; ++x) {
+                    if ((row[x] >> 24) == 0) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+            const double w = pixels->w, h = pixels->h;
+            if (right > left) cached.box = {left / w, top / h, right / w, bottom / h};
+        }
+        SDL_FreeSurface(pixels);
+    }
+    cached.lastUsed = layouts_;
+    return cached.box;
+}
+
+Box TextLayout::drawnBox(const DisplayObject& o, const Box& ink, double shrink) const {
+    const double w = o.width * std::abs(o.xScale) * shrink, h = o.height * std::abs(o.yScale) * shrink;
+    return {o.x + (ink.left - 0.5) * w, o.y + (ink.top - 0.5) * h, o.x + (ink.right - 0.5) * w,
+            o.y + (ink.bottom - 0.5) * h};
+}
+
+void TextLayout::fitInField(const DisplayObject& o, const Box& ink, double& shrink) const {
+    const Box full = drawnBox(o, ink, 1);
+    const double right = kFieldWidth - kFieldMargin, bottom = kFieldHeight - kFieldMargin;
+    for (double edge : {full.left, full.right})
+        shrink = std::min(shrink, shrinkToBound(o.x, edge - o.x, kFieldMargin, right));
+    for (double edge : {full.top, full.bottom})
+        shrink = std::min(shrink, shrinkToBound(o.y, edge - o.y, kFieldMargin, bottom));
+}
+
+// Shown texts that overlap are shrunk together: each group of them, and the paragraphs they
+// belong to, by the one factor that sets all its pairs apart.
+void TextLayout::separateOverlaps(const Stage& stage) {
+    const std::size_t n = placed_.size();
+    std::vector<std::size_t> parent(n);
+    for (std::size_t i = 0; i < n; ++i) parent[i] = measured_[i].paragraph;
+    std::vector<double> groupShrink(n, 1);
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const PlacedText& a = placed_[i];
+            const PlacedText& b = placed_[j];
+            if (!a.shown || !b.shown || !overlap(a.drawn, b.drawn)) continue;
+            const DisplayObject& oa = stage.at(a.id);
+            const DisplayObject& ob = stage.at(b.id);
+            const double across = shrinkApart(oa.x, a.drawn.left - oa.x, a.drawn.right - oa.x, ob.x,
+                                              b.drawn.left - ob.x, b.drawn.right - ob.x);
+            const double down = shrinkApart(oa.y, a.drawn.top - oa.y, a.drawn.bottom - oa.y, ob.y,
+                                            b.drawn.top - ob.y, b.drawn.bottom - ob.y);
+            const std::size_t ra = root(parent, i), rb = root(parent, j);
+            const double k = std::min({std::max(across, down), groupShrink[ra], groupShrink[rb]});
+            parent[rb] = ra;
+            groupShrink[ra] = k;
+            any = true;
+        }
+    }
+    if (!any) return;
+    // Shrinking both of a pair by its factor or less sets it apart and brings no box nearer
+    // another, so one pass leaves no overlap.
+    for (std::size_t i = 0; i < n; ++i) {
+        PlacedText& p = placed_[i];
+        p.shrink *= groupShrink[root(parent, i)];
+        p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,58 @@
+#pragma once
+// Where the texts of the stage are drawn. A text is drawn as the game placed it unless that
+// would cross the field's edge or overlap another shown text: then it is drawn smaller, around
+// its own centre. The object itself keeps its place, size and string; only the drawing shrinks.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bw {
+
+class Assets;
+class Stage;
+struct DisplayObject;
+
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct PlacedText {
+    std::uint32_t id = 0;
+    double shrink = 1;  // drawing scale on top of the object's own
+    Box drawn;          // the inked pixels as drawn
+    bool shown = false; // visible and not covered whole by an image drawn later
+};
+
+class TextLayout {
+public:
+    explicit TextLayout(Assets& assets);
+
+    // Every visible text of the stage with a string, in drawing order.
+    const std::vector<PlacedText>& layOut(const Stage& stage);
+
+private:
+    // The inked part of a text's box, from the box's top left, unscaled.
+    Box ink(const std::string& text, int fontSize);
+    Box drawnBox(const DisplayObject& object, const Box& ink, double shrink) const;
+    void fitInField(const DisplayObject& object, const Box& ink, double& shrink) const;
+    void separateOverlaps(const Stage& stage);
+
+    struct CachedInk {
+        Box box;
+        std::uint64_t lastUsed = 0;
+    };
+    Assets& assets_;
+    std::map<std::pair<std::string, int>, CachedInk> inks_;
+    struct Measured {
+        Box ink;
+        std::size_t orderIndex;  // in the stage's drawing order
+        std::size_t paragraph;   // index of its paragraph's first line in placed_
+    };
+    std::vector<PlacedText> placed_;
+    std::vector<Measured> measured_;  // beside placed_
+    std::uint64_t layouts_ = 0;
+};
+
+}  // namespace bw

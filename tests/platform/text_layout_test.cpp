@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "text_layout_check.h"
+
+namespace bw {
+namespace {
+
+using test::EngineTest;
+
+struct Line {
+    const char* text;
+    double x, y;
+    int size;
+};
+
+// Texts as the game places them, and whether each is drawn at its own size.
+struct LayoutCase {
+    const char* what;
+    std::vector<Line> lines;
+    std::vector<bool> keepsSize;
+};
+
+const LayoutCase kCases[] = {
+    {"a line that fits", {{"Go!", 35, 280, 21}}, {true}},
+    {"a line wider than the field", {{"tap on 'Tansy' to make her jump", 245, 36, 33}}, {false}},
+    {"a line past one edge", {{"from left to right", 75, 95, 24}}, {false}},
+    {"lines closer than their height",
+     {{"anywhere on the blinking part", 240, 20, 25},
+      {"of the screen,swipe from right", 240, 40, 25},
+      {"to left to throw an apple", 240, 60, 25}},
+     {false, false, false}},
+    {"lines set far enough apart", {{"score", 100, 100, 18}, {"lives", 100, 130, 18}}, {true, true}},
+    {"a line out of view on purpose", {{"tap on 'Tansy' to make her jump", -300, 36, 33}}, {true}},
+    {"a line entering from the right", {{"ouch!!", 520, 150, 52}}, {true}},
+};
+
+class TextLayoutTest : public EngineTest {
+protected:
+    TextLayout layout{run->assets};
+};
+
+// Whatever the game asks for, the drawing stays inside the field and apart; the objects keep
+// the game's values.
+TEST_F(TextLayoutTest, TextsAreDrawnInsideTheFieldAndApartAtTheGamesPlaces) {
+    for (const LayoutCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        run->stage.clear();
+        std::vector<Obj> texts;
+        for (const Line& l : c.lines) texts.push_back(run->stage.newText("t", l.text, l.x, l.y, l.size));
+        std::vector<double> widths;
+        for (const Obj& t : texts) widths.push_back(t.width());
+
+        EXPECT_EQ(test::textLayoutFaults(run->stage, layout), std::vector<std::string>{});
+        const std::vector<PlacedText>& placed = layout.layOut(run->stage);
+        ASSERT_EQ(placed.size(), c.lines.size());
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_EQ(placed[k].shrink == 1, c.keepsSize[k]) << c.lines[k].text;
+            EXPECT_EQ(texts[k].x(), c.lines[k].x);
+            EXPECT_EQ(texts[k].y(), c.lines[k].y);
+            EXPECT_EQ(texts[k].width(), widths[k]);
+            EXPECT_EQ(texts[k].get()->fontSize, c.lines[k].size);
+            EXPECT_EQ(texts[k].xScale(), 1);
+            // shrunk around its own centre
+            EXPECT_NEAR((placed[k].drawn.left + placed[k].drawn.right) / 2, c.lines[k].x, c.lines[k].size);
+        }
+        // The lines of one paragraph keep one size.
+        for (const PlacedText& p : placed) EXPECT_EQ(p.shrink, placed.front().shrink);
+    }
+}
+
+// A text under a screen drawn later is not shown, so the lines of that screen do not make
+// way for it; uncovered, they do.
+TEST_F(TextLayoutTest, ATextUnderALaterScreenDoesNotShrinkTheScreensLines) {
+    run->stage.newText("hud", "12345", 240, 100, 18);
+    Obj screen = box("screen", 240, 160);
+    screen.scale(12, 16);
+    run->stage.newText("line", "This is 'Tansy', a sweets lover.", 240, 100, 21);
+    for (bool covered : {true, false}) {
+        SCOPED_TRACE(covered);
+        screen.setVisible(covered);
+        const std::vector<PlacedText>& placed = layout.layOut(run->stage);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0].shown, !covered);
+        EXPECT_EQ(placed[1].shrink == 1, covered);
+        EXPECT_EQ(test::textLayoutFaults(run->stage, layout), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace bw
