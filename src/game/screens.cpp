@@ -239,7 +239,7 @@ void Topuy33::startTutorial(const TouchEvent&) {
     // The continue button lies under the first screen from load on: it acts only while the story is up.
     if (s.screens.wincon != kStoryScreen) return;
     // A tutorial removed at play cannot run again: after the main menu, continue starts a game.
-    if (tutorialRemoved(rules_.tutorial)) {
+    if (tutorial_.removed()) {
         removeStoryScreen(s.screens);
         beginGame();
         return;
@@ -270,7 +270,7 @@ void Topuy33::startGame(const TouchEvent&) {
     s.runnerz.hero.setY(kTutorialHeroAtPlayY);
     removeFirstScreen(s.screens);
     raisePlatforms();
-    closeTutorialForGame(tutorialCopy(), rules_.tutorial);
+    tutorial_.closeForGame();
     beginGame();
 }
 
@@ -284,14 +284,14 @@ void Topuy33::beginGame() {
 }
 
 void Topuy33::restartTutorialSteps(const TouchEvent&) {
-    replayTutorialSteps(tutorialCopy(), rules_.tutorial);
+    tutorial_.replaySteps();
 }
 
 void Topuy33::showStoryAgain(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.storyAgain) showInterstitial(AdSlot::C);
     s.screens.wincon = kStoryScreen;
-    clearTutorialPass(tutorialCopy(), rules_.tutorial);
+    tutorial_.clearPass();
     buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial));
 }
 

@@ -7,8 +7,10 @@ namespace bw {
 Topuy33::Topuy33(std::string name, GameRules rules)
     : Scene(std::move(name)),
       rules_(rules),
-      nextButtons_{touch(&Topuy33::showSpeedStep), touch(&Topuy33::showCollectApplesStep),
-                   touch(&Topuy33::showTutorialMenu)} {}
+      tutorial_(rules_.tutorial, tutorialLayer(),
+                {.play = touch(&Topuy33::startGame),
+                 .stepsAgain = touch(&Topuy33::restartTutorialSteps),
+                 .storyAgain = touch(&Topuy33::showStoryAgain)}) {}
 
 void Topuy33::load() {
     Globals& s = g();
@@ -38,7 +40,7 @@ void Topuy33::buildTutorialAndScreens() {
     buildGroundStrip(s.worldz);
     buildTopLine(s.worldz, tutorialLayer());
     makeMenuSheets(s.sheets);
-    buildTutorialHero();
+    tutorial_.makeHeroine();  // step 16
     makeFirstTutorialText(s.stepsz, s.runnerz, FirstTextMaking::anew, s.runnerz.hero.y() - 120);
     buildStory();
     buildFirstScreen();
@@ -51,15 +53,14 @@ void Topuy33::registerListeners() {
     s.runner.hero.setCollisionListener(collision(&Topuy33::onHeroCollision));
     s.runner.hero.setTouchListener(touch(&Topuy33::onHeroTap));
     if (!rules_.gameFromLoad) {
-        s.runnerz.hero.setTouchListener(touch(&Topuy33::onTutorialHeroTap));
-        input().addScreenTouchListener(touch(&Topuy33::onTutorialSwipe));
+        tutorial_.registerListeners();
     }
     input().addFrameListener(timer(&Topuy33::gameLoop));
     input().addScreenTouchListener(touch(&Topuy33::onSwipe));
 }
 
 void Topuy33::startLoadTimers() {
-    if (!rules_.gameFromLoad) timers().after(200, 0, timer(&Topuy33::blinkPanel));
+    if (!rules_.gameFromLoad) tutorial_.startPanelBlink();
     startMonsterAndIceCreamTimers();
     timers().after(7000, 0, timer(&Topuy33::dropAppleWave));
     timers().after(30000, 0, timer(&Topuy33::spawnShop));
@@ -112,14 +113,13 @@ void Topuy33::tutorialFrame() {
     if (rules_.tutorialFramesHideRow) setHeartRowVisible(false);
     if (rules_.tutorial.gameHeroineWaits == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
     showTutorialWorld();
-    if (s.stepsz.ovalcz != 0) return;
-    runTutorialSteps(tutorialCopy(), rules_.tutorial, nextButtons_);
+    tutorial_.runSteps();
 }
 
 void Topuy33::gameFrame() {
     Globals& s = g();
     const double mava = s.runner.mava;
-    if (rules_.tutorial.applesExpire) removeTutorialApples();
+    if (rules_.tutorial.applesExpire) tutorial_.removeApples();
     if (rules_.gameFramesApplyHeartRule) applyHeartRule();
     if (rules_.gameFramesParkTutorialHeroine) parkTutorialHero();
     if (rules_.countsGameFrames) s.screens.tvl += 1;

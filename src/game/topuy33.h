@@ -83,22 +83,8 @@ public:
     void playAgain(const TouchEvent& e);
     virtual void goToMainMenu(const TouchEvent& e);  // overridden by the early runners
 
-    // ---- tutorial (tutorial.cpp) ----
-    void onTutorialHeroTap(const TouchEvent& e);
-    void resumeTutorialRunAnim();
-    void onTutorialSwipe(const TouchEvent& e);
-    void endTutorialSpeedBoost();
-    void removeTutorialThrow1();
-    void onTutorialHeroCollision(const CollisionEvent& e);
-    void dropTutorialApples();
-    void removeTutorialApples();
-    void showSpeedStep(const TouchEvent& e);
-    void showCollectApplesStep(const TouchEvent& e);
-    void showAssumeApplesStep();
-    void showThrowStep();
-    void showTutorialMenu(const TouchEvent& e);
-    void blinkPanel();
-    void showBlinkPanel();
+    // ---- tutorial (its runner, tutorial.cpp) ----
+    TutorialRunner& tutorial() { return tutorial_; }
 
 protected:
     // Load steps, in the load's order, which is also the drawing order; each in the file of its concern.
@@ -110,7 +96,6 @@ protected:
     void buildHero();                      // step 11, heroine.cpp
     virtual void buildFirstMonster();      // step 13, monsters.cpp; overridden by the prototypes
     void buildTutorialAndScreens();        // steps 14 to 19, topuy33.cpp: tutorial copy, story, first screen
-    void buildTutorialHero();              // step 16, tutorial.cpp
     void buildStory();                     // step 17, screens.cpp
     void buildFirstScreen();               // step 18, screens.cpp: the title or the start screen
     void registerListeners();              // step 20, listeners, topuy33.cpp
@@ -142,7 +127,7 @@ protected:
     template <class F> Timers::Callback timer(F f) { return [this, f] { (this->*f)(); }; }
 
     GameRules rules_;
-    NextButtonHandlers nextButtons_;  // bound once: a frame makes no new listeners
+    TutorialRunner tutorial_;  // on the z records, by rules_.tutorial
 };
 
 }  // namespace bw

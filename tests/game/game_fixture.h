@@ -101,7 +101,7 @@ protected:
     }
     void toEndMenu() {
         toTutorial();
-        scene().showTutorialMenu(TouchEvent{});  // the pass itself is the tutorial's tests'
+        scene().tutorial().showMenu();  // the pass itself is the tutorial's tests'
         frames(1);
     }
     void toGame() {

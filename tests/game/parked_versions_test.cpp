@@ -28,7 +28,7 @@ using Heights = std::array<double, 3>;
 class ParkedVersionsTest : public GameFixture {
 protected:
     void toEndMenuNow() {
-        scene().showTutorialMenu(TouchEvent{});
+        scene().tutorial().showMenu();
         frames(1);
     }
     void play() {
@@ -177,12 +177,12 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         frames(1);
         TutorialSteps& t = s().stepsz;
         const double dropMs = run->clock.nowMs();
-        scene().dropTutorialApples();
+        scene().tutorial().dropApples();
         const double dropX = t.appl2z.x();
         untilMs(dropMs + 5000);
         if (v.applesExpire) {
             EXPECT_FALSE(t.appl1z || t.appl2z);
-            scene().dropTutorialApples();
+            scene().tutorial().dropApples();
             play();
             frames(1);
             EXPECT_FALSE(t.appl1z || t.appl2z);
@@ -192,7 +192,7 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         const Obj stray = t.appl2z;
         EXPECT_LT(stray.x(), dropX - 140);  // it rides the tutorial world
 
-        scene().dropTutorialApples();  // the new pair falls well right of it
+        scene().tutorial().dropApples();  // the new pair falls well right of it
         EXPECT_NE(t.appl2z, stray);
         play();
         frames(1);

@@ -178,7 +178,7 @@ TEST_F(PlayedOutTutorialTest, AJumpJustBeforePlayLeavesNothingToFail) {
         playToEndMenu();
         landTutorialHero();
         const double y = heroz().y();
-        scene().onTutorialHeroTap(TouchEvent{});
+        scene().tutorial().onHeroTap();
         EXPECT_EQ(heroz().y(), y - 135);
         play();
         EXPECT_FALSE(heroz());
@@ -195,13 +195,13 @@ TEST_F(PlayedOutTutorialTest, UncaughtTutorialApplesStayUntilTheNextDropOrForGoo
         enter(name);
         openStory();
         continueToTutorial();
-        scene().dropTutorialApples();
+        scene().tutorial().dropApples();
         t().appl1z.setX(2000);  // out of her way
         t().appl2z.setX(2100);
         untilMs(run->clock.nowMs() + 5100);
         EXPECT_TRUE(t().appl1z && t().appl2z);
 
-        scene().dropTutorialApples();  // a later pass's drop
+        scene().tutorial().dropApples();  // a later pass's drop
         EXPECT_EQ(count("appl1z") + count("appl2z"), keepsThem ? 4 : 2);
         scene().startGame(TouchEvent{});
         EXPECT_EQ(count("appl1z") + count("appl2z"), keepsThem ? 4 : 0);

@@ -71,7 +71,7 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
             }
         };
         auto play = [&] {
-            scene().showTutorialMenu(TouchEvent{});
+            scene().tutorial().showMenu();
             frames(1);
             press(s().stepsz.pgimz);
             EXPECT_EQ(hero.y(), 56);

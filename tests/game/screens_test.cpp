@@ -111,13 +111,13 @@ TEST_F(ScreensTest, TheTutorialKeepsThePlatformsAtTheHeightsOfTheFirstLowering) 
     toTutorial();
     EXPECT_NEAR(s().runnerz.hero.y(), 200, 1);  // one physics step after the handler
     EXPECT_EQ(s().stepsz.fistepz.y(), 36);  // the one made at load is kept
-    scene().showTutorialMenu(TouchEvent{});
+    scene().tutorial().showMenu();
     tap(300, 260);  // story again
     frames(1);
     tap(400, 295);  // continue: a second lowering changes nothing
     frames(1);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(*s().screens.prp[k], heights[k]);
-    scene().showTutorialMenu(TouchEvent{});
+    scene().tutorial().showMenu();
     tap(250, 58);  // play
     frames(1);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(s().items.platform[k].y(), heights[k], 0.01);

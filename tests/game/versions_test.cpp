@@ -18,7 +18,7 @@ protected:
     // may show an advertisement or switch the music.
     void playThroughTheScreens() {
         toTutorial();
-        scene().showTutorialMenu(TouchEvent{});
+        scene().tutorial().showMenu();
         frames(1);
         tap(250, 58);  // the end menu's play
         frames(1);
@@ -35,7 +35,7 @@ protected:
             return;
         }
         toTutorial();  // a start screen has no play button
-        scene().showTutorialMenu(TouchEvent{});
+        scene().tutorial().showMenu();
         frames(1);
         tap(250, 58);
         frames(1);
@@ -184,7 +184,7 @@ TEST_F(VersionsTest, Topuy26StartsItsTutorialLowerAndJumpsAsHighAsTheGame) {
         while (s().runnerz.jcon1 != 1) frames(1);
         const double standing = heroz.y();
         EXPECT_GE(standing, kFloorY);
-        scene().onTutorialHeroTap(TouchEvent{});
+        scene().tutorial().onHeroTap();
         EXPECT_EQ(heroz.y(), standing - c.rise);
         EXPECT_EQ(s().stepsz.stepvary1z, 1);
 
