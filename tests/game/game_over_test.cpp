@@ -20,8 +20,8 @@ protected:
     // A game from the title's play button, lost after a few frames.
     void loseAGame(double health = 0) {
         enter();
-        tap(240, 250);
-        frames(5);
+        playFromTitle();
+        frames(4);
         loseAgain(health);
     }
     // The load's ice creams still stand, hidden, in the letters' columns.
@@ -91,8 +91,8 @@ TEST_F(GameOverTest, BuiltOnceOverTheHiddenGame) {
 
 TEST_F(GameOverTest, TheFinalScoreIsTheScoreAtTheBuild) {
     enter();
-    tap(240, 250);
-    frames(2);
+    playFromTitle();
+    frames(1);
     s().hud.score = 42;
     loseAgain();
     s().hud.score = 49;
@@ -126,8 +126,7 @@ TEST_F(GameOverTest, PlayAgainGoesOnInTheSameWorldWithFreshCounters) {
     const double worldX = s().world.bac[0].x();
     s().hud.lnos = 3;
     const std::size_t mark = traceMark();
-    tap(143, 220);
-    frames(1);
+    tapAndRun(over().butb);
     const std::vector<std::string> effects = effectsSince(mark);
     ASSERT_EQ(effects.size(), 4u);
     EXPECT_EQ(effects[2], "audio.pause 1");
@@ -167,8 +166,7 @@ TEST_F(GameOverTest, MainMenuGoesBackToTheTitleWithTheTutorialReset) {
     s().runnerz.jcon1 = 1;
     s().stepsz.limca = 1;
     const std::size_t mark = traceMark();
-    tap(300, 220);
-    frames(1);
+    tapAndRun(over().mmn);
     EXPECT_EQ(effectsSince(mark), (std::vector<std::string>{"audio.pause 2", "audio.resume 1"}));
     EXPECT_EQ(s().screens.wincon, 0);
     EXPECT_EQ(over().svar, 0);

@@ -24,18 +24,18 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
-        toEndMenu();
-        press(s().stepsz.pgimz);
+        skipToEndMenu();
+        pressBetweenFrames(s().stepsz.pgimz);
         frames(30);
         s().hud.health = 0;
         frames(1);
-        press(s().over.mmn);
+        pressBetweenFrames(s().over.mmn);
         frames(1);
         toStory();
         Obj& body = c.platform ? s().items.platform[0] : s().items.lolli[0];
         body.setX(155);
         body.setY(200);
-        press(s().screens.contre);
+        pressBetweenFrames(s().screens.contre);
         frames(90);
         Runner& rz = s().runnerz;
         if (!c.reachesFloor) {
@@ -46,7 +46,7 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
         untilJumpArmed(rz);
         EXPECT_GE(rz.hero.y(), kFloorY);
         const double standing = rz.hero.y();
-        press(rz.hero);
+        pressBetweenFrames(rz.hero);
         EXPECT_EQ(rz.hero.y(), standing - 135);
     }
 }

@@ -17,7 +17,6 @@ protected:
         frames(60);
         s().screens.wincon = 3;
     }
-    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
     Runner& runner() { return s().runner; }
     Obj& hero() { return s().runner.hero; }
 };

@@ -91,8 +91,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
     for (const Version& v : kVersions) {
         SCOPED_TRACE(v.scene);
         enter(v.scene);
-        openStory();
-        continueToTutorial();
+        toTutorial();
         EXPECT_EQ(t().fistepz.y(), 36);  // the load's first text
         playStepsToMenu();
         EXPECT_NEAR(hero().y(), kFloorY, 10);  // nothing held her up top or put her below: she stands on the floor
@@ -132,7 +131,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
             EXPECT_EQ(s().hud.lifetext.text(), "-1");  // the ended game's
         }
 
-        openStory();
+        toStory();
         EXPECT_EQ(s().screens.wincon, 1);
         ASSERT_TRUE(s().screens.contre);  // the story is made again
         continueToTutorial();
@@ -193,8 +192,7 @@ TEST_F(PlayedOutTutorialTest, UncaughtTutorialApplesStayUntilTheNextDropOrForGoo
     for (const auto& [name, keepsThem] : {std::pair{"topuy3", true}, std::pair{"topuy6", false}}) {
         SCOPED_TRACE(name);
         enter(name);
-        openStory();
-        continueToTutorial();
+        toTutorial();
         scene().tutorial().dropApples();
         t().appl1z.setX(2000);  // out of her way
         t().appl2z.setX(2100);
