@@ -39,12 +39,8 @@ void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle
 }  // namespace
 
 void ChocolateDrop::report(StateFields& out) const {
-    bw::report(out, "crecv", crecv);
-    bw::report(out, "cnov", cnov);
-    bw::report(out, "movix", movix);
-    bw::report(out, "moviy", moviy);
-    bw::report(out, "movx", movx);
-    bw::report(out, "movy", movy);
+    bw::report(out,
+               {{"crecv", crecv}, {"cnov", cnov}, {"movix", movix}, {"moviy", moviy}, {"movx", movx}, {"movy", movy}});
 }
 
 bool fanOverHeroine(const Obj& fan, const Obj& hero) {

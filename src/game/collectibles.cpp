@@ -102,12 +102,11 @@ void removeIcePopupParts() {
 }  // namespace
 
 void Collectibles::report(StateFields& out) const {
-    for (int k = 0; k < 3; ++k) bw::report(out, numberedName("plapo", k + 1), plapo[k]);
-    for (int k = 0; k < 3; ++k) bw::report(out, numberedName("lrav", k + 1), lrav[k]);
-    for (int k = 0; k < 5; ++k) bw::report(out, numberedName("lollyv", k + 1), lollyv[k]);
-    for (int k = 0; k < 2; ++k) bw::report(out, numberedName("icv", k + 1), icv[k]);
-    bw::report(out, "lsus", lsus);
-    bw::report(out, "lsus1", lsus1);
+    reportNumbered(out, "plapo", plapo);
+    reportNumbered(out, "lrav", lrav);
+    reportNumbered(out, "lollyv", lollyv);
+    reportNumbered(out, "icv", icv);
+    bw::report(out, {{"lsus", lsus}, {"lsus1", lsus1}});
 }
 
 // ---- frame duties ----

@@ -47,16 +47,9 @@ constexpr double kFieldStepX = 29, kFieldStepY = 26;
 }  // namespace
 
 void GameOver::report(StateFields& out) const {
-    bw::report(out, "svar", svar);
-    bw::report(out, "lwas", lwas);
-    for (std::size_t k = 0; k < soc.size(); ++k) bw::report(out, numberedName("soc", static_cast<int>(k) + 1), soc[k]);
-    bw::report(out, "lgx", lgx);
-    bw::report(out, "lgy", lgy);
-    bw::report(out, "lfx", lfx);
-    bw::report(out, "lfy", lfy);
-    bw::report(out, "lit", lit);
-    bw::report(out, "qrx", qrx);
-    bw::report(out, "qry", qry);
+    bw::report(out, {{"svar", svar}, {"lwas", lwas}});
+    reportNumbered(out, "soc", soc);
+    bw::report(out, {{"lgx", lgx}, {"lgy", lgy}, {"lfx", lfx}, {"lfy", lfy}, {"lit", lit}, {"qrx", qrx}, {"qry", qry}});
 }
 
 // ---- frame duties ----

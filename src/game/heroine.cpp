@@ -27,19 +27,12 @@ constexpr int kBoostMs = 900;
 }  // namespace
 
 void Runner::report(StateFields& out) const {
-    bw::report(out, "attva" + suffix, attva);
-    bw::report(out, "mava" + suffix, mava);
-    bw::report(out, "jcon1" + suffix, jcon1);
-    bw::report(out, "realcon" + suffix, realcon);
-    bw::report(out, "confuv" + suffix, confuv);
-    bw::report(out, "lefx" + suffix, lefx);
-    bw::report(out, "tcx" + suffix, tcx);
-    bw::report(out, "lefxm" + suffix, lefxm);
-    bw::report(out, "tcmx" + suffix, tcmx);
-    for (std::size_t k = 0; k < temy.size(); ++k)
-        bw::report(out, numberedName("temy", static_cast<int>(k) + 1, suffix), temy[k]);
-    bw::report(out, "hrr" + suffix, hrr);
-    bw::report(out, "updj" + suffix, updj);
+    bw::report(out,
+               {{"attva", attva}, {"mava", mava}, {"jcon1", jcon1}, {"realcon", realcon}, {"confuv", confuv},
+                {"lefx", lefx}, {"tcx", tcx}, {"lefxm", lefxm}, {"tcmx", tcmx}},
+               suffix);
+    reportNumbered(out, "temy", temy, suffix);
+    bw::report(out, {{"hrr", hrr}, {"updj", updj}}, suffix);
 }
 
 // ---- frame duties ----

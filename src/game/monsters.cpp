@@ -44,11 +44,8 @@ void hitMonster(Obj& monster, std::optional<double>& hitsLeft) {
 }  // namespace
 
 void Monsters::report(StateFields& out) const {
-    bw::report(out, "mhealth", mhealth);
-    bw::report(out, "mghealth", mghealth);
-    bw::report(out, "monsva", monsva);
-    bw::report(out, "mongva", mongva);
-    bw::report(out, "ouvc", ouvc);
+    bw::report(out,
+               {{"mhealth", mhealth}, {"mghealth", mghealth}, {"monsva", monsva}, {"mongva", mongva}, {"ouvc", ouvc}});
 }
 
 // ---- frame duties ----

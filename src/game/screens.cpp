@@ -56,15 +56,13 @@ void resumeChannel(const std::optional<double>& channel) {
 }  // namespace
 
 void Screens::report(StateFields& out) const {
-    bw::report(out, "wincon", wincon);
-    bw::report(out, "tvl", tvl);
-    for (std::size_t k = 0; k < prp.size(); ++k) bw::report(out, numberedName("prp", static_cast<int>(k) + 1), prp[k]);
-    bw::report(out, "f1var", f1var);
+    bw::report(out, {{"wincon", wincon}, {"tvl", tvl}});
+    reportNumbered(out, "prp", prp);
+    bw::report(out, {{"f1var", f1var}});
 }
 
 void Music::report(StateFields& out) const {
-    bw::report(out, "sou1", sou1);
-    bw::report(out, "sou2", sou2);
+    bw::report(out, {{"sou1", sou1}, {"sou2", sou2}});
 }
 
 bool inGame() { return g().screens.wincon == kGameScreen; }

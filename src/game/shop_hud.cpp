@@ -51,18 +51,11 @@ void deliverIceCreams() {
 }  // namespace
 
 void Hud::report(StateFields& out) const {
-    bw::report(out, "score", score);
-    bw::report(out, "health", health);
-    bw::report(out, "lnos", lnos);
-    bw::report(out, "icenos", icenos);
-    bw::report(out, "hxp", hxp);
+    bw::report(out, {{"score", score}, {"health", health}, {"lnos", lnos}, {"icenos", icenos}, {"hxp", hxp}});
 }
 
 void Shop::report(StateFields& out) const {
-    bw::report(out, "exco", exco);
-    bw::report(out, "conva", conva);
-    bw::report(out, "sax", sax);
-    bw::report(out, "say", say);
+    bw::report(out, {{"exco", exco}, {"conva", conva}, {"sax", sax}, {"say", say}});
 }
 
 // ---- counters and HUD ----

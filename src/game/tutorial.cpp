@@ -57,20 +57,13 @@ void removeSpeedStep(TutorialSteps& t) {
 }  // namespace
 
 void TutorialSteps::report(StateFields& out) const {
-    bw::report(out, "stepvary1" + suffix, stepvary1z);
-    bw::report(out, "stepvary2" + suffix, stepvary2z);
-    bw::report(out, "stepvary3" + suffix, stepvary3z);
-    bw::report(out, "onecq1" + suffix, onecq1z);
-    bw::report(out, "onecq2" + suffix, onecq2z);
-    bw::report(out, "onecq3" + suffix, onecq3z);
-    bw::report(out, "ovalc" + suffix, ovalcz);
-    bw::report(out, "onelasco1" + suffix, onelasco1z);
+    bw::report(out,
+               {{"stepvary1", stepvary1z}, {"stepvary2", stepvary2z}, {"stepvary3", stepvary3z}, {"onecq1", onecq1z},
+                {"onecq2", onecq2z}, {"onecq3", onecq3z}, {"ovalc", ovalcz}, {"onelasco1", onelasco1z}},
+               suffix);
     // These have no z in any scene: only the copy's record prints them, so no name comes twice.
     if (suffix != "z") return;
-    bw::report(out, "impc", impc);
-    bw::report(out, "impc1", impc1);
-    bw::report(out, "limca", limca);
-    bw::report(out, "aimco", aimco);
+    bw::report(out, {{"impc", impc}, {"impc1", impc1}, {"limca", limca}, {"aimco", aimco}});
 }
 
 // ---- records and state ----
@@ -297,7 +290,8 @@ TutorialRunner::TutorialRunner(const TutorialRules& rules, layer::Membership bod
       bodies_(bodies),
       menu_(std::move(menu)),
       onGameNames_(onGameNames),
-      nextButtons_{[this](const TouchEvent&) { showSpeedStep(); }, [this](const TouchEvent&) { showCollectApplesStep(); },
+      nextButtons_{[this](const TouchEvent&) { showSpeedStep(); },
+                   [this](const TouchEvent&) { showCollectApplesStep(); },
                    [this](const TouchEvent&) { showMenu(); }} {}
 
 TutorialRecords TutorialRunner::records() const {
@@ -488,7 +482,8 @@ void TutorialRunner::closeForGame() {
 }
 
 bool TutorialRunner::removed() const {
-    const bool removedAtPlay = rules_.atPlay == TutorialAtPlay::remove || rules_.atPlay == TutorialAtPlay::removeButClouds;
+    const TutorialAtPlay atPlay = rules_.atPlay;
+    const bool removedAtPlay = atPlay == TutorialAtPlay::remove || atPlay == TutorialAtPlay::removeButClouds;
     return removedAtPlay && records().t.ovalcz == 1;
 }
 

@@ -222,10 +222,7 @@ void removeWorld(WorldCopy& w, bool keepClouds) {
 }
 
 void WorldCopy::report(StateFields& out) const {
-    bw::report(out, "gvx" + suffix, gvx);
-    bw::report(out, "lby" + suffix, lby);
-    bw::report(out, "ltx" + suffix, ltx);
-    bw::report(out, "lty" + suffix, lty);
+    bw::report(out, {{"gvx", gvx}, {"lby", lby}, {"ltx", ltx}, {"lty", lty}}, suffix);
 }
 
 }  // namespace bw
