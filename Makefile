@@ -1,5 +1,7 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# The two commands of the README: `make run` (SCENE=NAME plays that scene) and `make test`. Both
+# install what is missing first.
 BUILD ?= build
+SCENE ?=
 CMAKE_FLAGS ?=
 
 .PHONY: run test build deps art clean
@@ -12,10 +14,11 @@ build: deps
 	@cmake --build $(BUILD)
 
 run: build
-	@scripts/run-game $(BUILD)/src/main/brimwood
+	@scripts/run-game $(BUILD)/src/main/brimwood $(if $(SCENE),--scene $(SCENE))
 
+# The tests draw no window and play no sound, whatever the machine has.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+	@SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 art: build
 	@cmake --build $(BUILD) --target art

@@ -29,10 +29,12 @@ void Input::deliverTouches(Stage& stage) {
 void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
     // The receivers are fixed now; whatever a handler adds waits for the next event.
     receivers_.clear();
+    if (event.phase == Phase::began) madeWhenTouchBegan_ = stage.made();
     const std::vector<std::uint32_t>& order = stage.order();
     for (auto id = order.rbegin(); id != order.rend(); ++id) {
         const DisplayObject& o = stage.at(*id);
-        if (o.visible && o.onTouch && covers(o, event.x, event.y)) receivers_.push_back(stage.handleOf(*id));
+        if (o.visible && o.onTouch && o.serial <= madeWhenTouchBegan_ && covers(o, event.x, event.y))
+            receivers_.push_back(stage.handleOf(*id));
     }
     const std::size_t screenListeners = screenTouch_.size();
 
@@ -55,6 +57,7 @@ void Input::runFrameListeners() {
 }
 
 void Input::clear() {
+    madeWhenTouchBegan_ = kNoTouchYet;
     queued_.clear();
     screenTouch_.clear();
     frame_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 // Touch delivery and per-frame listeners.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -22,7 +23,9 @@ public:
 
     // Each queued event goes to every visible object with a touch listener whose area holds
     // the event's point, topmost first, then to the screen-wide listeners in registration
-    // order. Receivers are fixed when an event's delivery starts.
+    // order. Receivers are fixed when an event's delivery starts. A touch's moved and ended
+    // events reach only objects made before it began, so that a button built under the finger
+    // does not take the release of the press that built it.
     void deliverTouches(Stage& stage);
     void runFrameListeners();
 
@@ -30,6 +33,10 @@ public:
 
 private:
     void deliverTouch(Stage& stage, const TouchEvent& event);
+
+    // Objects the stage had made when the last touch began; before any touch, no limit.
+    static constexpr std::uint64_t kNoTouchYet = UINT64_MAX;
+    std::uint64_t madeWhenTouchBegan_ = kNoTouchYet;
 
     std::vector<TouchEvent> queued_;
     // Kept with their capacity, so that touches seldom allocate: the events being delivered, and

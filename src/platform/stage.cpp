@@ -79,6 +79,7 @@ Obj Stage::add(std::unique_ptr<DisplayObject> object) {
         id = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
     }
+    object->serial = ++made_;
     slots_[id].object = std::move(object);
     order_.push_back(id);
     return Obj(id, slots_[id].gen);

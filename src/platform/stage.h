@@ -38,6 +38,8 @@ public:
     DisplayObject& at(std::uint32_t id) { return *slots_[id].object; }
     const DisplayObject& at(std::uint32_t id) const { return *slots_[id].object; }
     std::size_t size() const { return order_.size(); }
+    // Objects made so far, removed ones included: an object made later has a larger serial.
+    std::uint64_t made() const { return made_; }
 
     // Makes every removed slot and the objects of the stage go away; used between runs.
     void clear();
@@ -59,6 +61,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> order_;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace bw

@@ -173,15 +173,6 @@ TEST_F(ScreensTest, TouchesReachButtonsUnderOtherScreens) {
     EXPECT_EQ(s().screens.wincon, 0);
     EXPECT_EQ(run->stage.order().size(), before);
     EXPECT_TRUE(s().screens.contre);
-
-    // A tap on the main-menu button where it overlaps the steps button: its end reaches the
-    // steps button that the main menu has just made beneath it.
-    enter();
-    toGameOver();
-    tap(260, 210);
-    frames(1);
-    EXPECT_EQ(s().screens.wincon, 1);
-    EXPECT_TRUE(s().screens.contre);
 }
 
 }  // namespace

@@ -184,47 +184,39 @@ protected:
 };
 
 TEST_F(TheWayFromTheRunner, TheMainMenuEntersTheTitleOverTheGameWhichRunsOnReset) {
-    struct Case {
-        const char* what;
-        double y;
-        bool storyToo;  // the lift falls on the apple
-    };
-    for (const Case c : {Case{"the button's centre", 220, false}, Case{"inside button and apple", 210, true}}) {
-        SCOPED_TRACE(c.what);
-        enterTopuy2AtGameOver();
-        const std::size_t mark = traceMark();
-        tap(300, c.y);
-        frames(1);
-        EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
-        EXPECT_EQ(linesSince(mark, "scene.enter storio"), c.storyToo ? 1 : 0);
-        EXPECT_EQ(count("cl"), 1);
-        EXPECT_FALSE(s().over.mmn);
-        EXPECT_EQ(s().hud.health, 5);
-        // Game under title under the new hearts.
-        EXPECT_LT(at("hero"), at("cl"));
-        EXPECT_LT(at("seeins"), lastAt("hearti[5]"));
-        const double heroY = s().runner.hero.y();
-        frames(10);
-        EXPECT_GT(s().runner.hero.y(), heroY);  // the game runs on beneath: she drops to the floor
-        if (!c.storyToo) continue;
+    enterTopuy2AtGameOver();
+    std::size_t mark = traceMark();
+    tapAndRun(s().over.mmn);
+    EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
+    EXPECT_EQ(count("cl"), 1);
+    EXPECT_FALSE(s().over.mmn);
+    EXPECT_EQ(s().hud.health, 5);
+    // Game under title under the new hearts.
+    EXPECT_LT(at("hero"), at("cl"));
+    EXPECT_LT(at("seeins"), lastAt("hearti[5]"));
+    const double heroY = s().runner.hero.y();
+    frames(10);
+    EXPECT_GT(s().runner.hero.y(), heroY);  // the game runs on beneath: she drops to the floor
 
-        // On to the tutorial; the game still runs beneath.
-        EXPECT_LT(lastAt("hearti[5]"), at("bgo1"));
-        tapAndRun(s().screens.contre);
-        EXPECT_EQ(demosi5Loads, 1);
-        EXPECT_EQ(count("lint1"), 0);
+    // The apple opens the story, then the tutorial; the game still runs beneath.
+    mark = traceMark();
+    tapAndRun(s().screens.seeins);
+    EXPECT_EQ(linesSince(mark, "scene.enter storio"), 2);  // the apple acts on both events of the tap
+    EXPECT_LT(lastAt("hearti[5]"), at("bgo1"));
+    tapAndRun(s().screens.contre);
+    EXPECT_EQ(demosi5Loads, 1);
+    EXPECT_EQ(count("lint1"), 0);
 
-        // A later game over is built over everything; its main menu builds no second title.
-        s().hud.health = 0;
-        frames(2);
-        EXPECT_LT(at("bgo1"), lastAt("mmn"));
-        const std::size_t again = traceMark();
-        tapAndRun(s().over.mmn);
-        EXPECT_EQ(linesSince(again, "scene.enter firle"), 1);
-        EXPECT_EQ(count("cl"), 1);
-        EXPECT_EQ(s().hud.health, 5);
-        EXPECT_EQ(count("mmn"), 0);
-    }
+    // A later game over is built over everything; its main menu builds no second title.
+    s().hud.health = 0;
+    frames(2);
+    EXPECT_LT(at("bgo1"), lastAt("mmn"));
+    mark = traceMark();
+    tapAndRun(s().over.mmn);
+    EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
+    EXPECT_EQ(count("cl"), 1);
+    EXPECT_EQ(s().hud.health, 5);
+    EXPECT_EQ(count("mmn"), 0);
 }
 
 }  // namespace

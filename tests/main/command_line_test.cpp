@@ -120,11 +120,15 @@ TEST_F(CommandLine, MissingArtIsNamedAndExitsWith3) {
     EXPECT_NE(err.find(".png"), std::string::npos) << err;
 }
 
-TEST_F(CommandLine, WithoutASoundDeviceTheWindowSaysSoOnceAndPlaysSilent) {
-    EXPECT_EQ(program("--frames 20", "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdevice"), 0) << err;
-    const std::string line = "brimwood: no sound device (";
-    EXPECT_NE(err.find(line), std::string::npos) << err;
-    EXPECT_EQ(err.find(line), err.rfind(line)) << err;
+// The one line is all the terminal gets: the sound library's own report of the failed open
+// stays off it.
+TEST_F(CommandLine, WithoutASoundDeviceTheWindowSaysSoInOneLineAndPlaysSilent) {
+    for (const char* sound : {"SDL_AUDIODRIVER=nosuchdevice", "SDL_AUDIODRIVER=alsa AUDIODEV=nosuchdevice"}) {
+        EXPECT_EQ(program("--frames 20", "", std::string("SDL_VIDEODRIVER=dummy ") + sound), 0) << err;
+        EXPECT_EQ(err.rfind("brimwood: no sound device (", 0), 0u) << sound << "\n" << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << sound << "\n" << err;
+        EXPECT_NE(err.find("the game plays silent"), std::string::npos) << err;
+    }
 }
 
 // Each image and sound a scene names is checked when it loads, drawn or not: a sheet as much as

@@ -53,7 +53,7 @@ TEST_F(TouchTest, AMovingTouchReachesAnObjectItSlidesOnto) {
                                                 "s2:moved", "s1:ended", "s2:ended"}));
 }
 
-TEST_F(TouchTest, ReceiversAreFixedWhenDeliveryStarts) {
+TEST_F(TouchTest, ReceiversAreFixedWhenDeliveryStartsAndTheTouchBegan) {
     Obj& a = buttons[0];
     Obj& b = buttons[1];
     Obj& c = buttons[2];
@@ -69,8 +69,13 @@ TEST_F(TouchTest, ReceiversAreFixedWhenDeliveryStarts) {
     });
     touch(Phase::began, 100, 100);
     EXPECT_EQ(take(), (std::vector<std::string>{"c:began", "s1:began", "s2:began"}));
+    // d was made during this touch, in a freed slot: the touch's later phases pass it by.
+    touch(Phase::moved, 100, 100);
     touch(Phase::ended, 100, 100);
-    EXPECT_EQ(take(), (std::vector<std::string>{"d:ended", "s1:ended", "s2:ended", "s3:ended"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"s1:moved", "s2:moved", "s3:moved", "s1:ended", "s2:ended",
+                                                "s3:ended"}));
+    touch(Phase::began, 100, 100);  // the next touch reaches it
+    EXPECT_EQ(take(), (std::vector<std::string>{"d:began", "s1:began", "s2:began", "s3:began"}));
 }
 
 TEST_F(TouchTest, FrameListenerAddedDuringTheRunStartsNextFrame) {

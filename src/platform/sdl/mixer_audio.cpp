@@ -2,24 +2,45 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <stdexcept>
 
 #include "platform/assets.h"
+#include "platform/read_file.h"
 
 namespace bw {
 namespace {
 // The platform numbers its channels from 1; the mixer's start at 0.
 int mixerChannel(int channel) { return channel - 1; }
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes each step of a failed open to the terminal; the reason reaches us through SDL, and
+// the window says it in one line. The library is the one SDL loads; the handle keeps it loaded.
+void* quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (alsa) {
+        if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(ignoreAlsaError);
+    }
+    return alsa;
+}
+
 }  // namespace
 
-MixerAudio::MixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+MixerAudio::MixerAudio() : alsa_(quietAlsa()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        closeAlsa();
+        throw std::runtime_error(SDL_GetError());
+    }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         std::string reason = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeAlsa();
         throw std::runtime_error(reason);
     }
     Mix_AllocateChannels(Audio::kChannels);
@@ -31,12 +52,22 @@ MixerAudio::~MixerAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeAlsa();
+}
+
+void MixerAudio::closeAlsa() {
+    if (alsa_) dlclose(alsa_);
+    alsa_ = nullptr;
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Through the one bounded reader, as at load: the file may have changed since.
+    ReadProblem problem;
+    const std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
+    if (!bytes) throw AssetError("cannot load sound \"" + path + "\": " + problem.reason);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) throw AssetError("cannot load sound \"" + path + "\": " + Mix_GetError());
     chunks_[path] = chunk;
     return chunk;
@@ -51,5 +82,19 @@ void MixerAudio::pause(int channel) { Mix_Pause(mixerChannel(channel)); }
 void MixerAudio::resume(int channel) { Mix_Resume(mixerChannel(channel)); }
 
 void MixerAudio::stop(int channel) { Mix_HaltChannel(mixerChannel(channel)); }
+
+void MixerAudio::pauseAll() {
+    for (int i = 0; i < Audio::kChannels; ++i) {
+        pausedByPauseAll_[i] = Mix_Playing(i) && !Mix_Paused(i);  // a paused channel counts as playing
+        if (pausedByPauseAll_[i]) Mix_Pause(i);
+    }
+}
+
+void MixerAudio::resumeAll() {
+    for (int i = 0; i < Audio::kChannels; ++i) {
+        if (pausedByPauseAll_[i]) Mix_Resume(i);
+        pausedByPauseAll_[i] = false;
+    }
+}
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #pragma once
 // Plays the game's sounds through SDL_mixer, on the channel the platform chose.
+#include <array>
 #include <map>
 #include <string>
 
@@ -22,9 +23,18 @@ public:
     void resume(int channel) override;
     void stop(int channel) override;
 
+    // Pauses every channel that is playing; resumeAll resumes those and no other, so that a
+    // channel the game paused stays paused.
+    void pauseAll();
+    void resumeAll();
+
 private:
     Mix_Chunk* chunk(const std::string& path);
+    void closeAlsa();
+
+    void* alsa_;  // the sound library, held while its error handler is ours
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::array<bool, Audio::kChannels> pausedByPauseAll_{};
 };
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/settings.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/stage_renderer.h"
 
 namespace bw {
@@ -17,14 +18,14 @@ Window::Window(Engine& engine) : engine_(engine) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Brimwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth * 2,
                                kFieldHeight * 2, SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) renderer_ = openRenderer(window_);
     if (!renderer_) {
         std::string reason = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open a window: " + reason);
     }
+    SDL_SetWindowMinimumSize(window_, kFieldWidth, kFieldHeight);
     SDL_RenderSetLogicalSize(renderer_, kFieldWidth, kFieldHeight);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -48,14 +49,51 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::string Window::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+namespace {
+
+bool asksToQuit(const SDL_Event& event) {
+    return event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+}
+
+}  // namespace
+
+void Window::noteShownOrHidden(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+    default: break;
+    }
+}
+
 bool Window::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (asksToQuit(event)) return false;
+        noteShownOrHidden(event);
         TouchEvent touch;
         if (touches_.translate(event, touch)) engine_.input.queueTouch(touch);
     }
+    return true;
+}
+
+bool Window::waitWhileHidden() {
+    if (mixer_) mixer_->pauseAll();
+    SDL_Event event;
+    while (hidden_ && SDL_WaitEvent(&event)) {
+        if (asksToQuit(event)) return false;
+        noteShownOrHidden(event);
+    }
+    if (mixer_) mixer_->resumeAll();
     return true;
 }
 
@@ -100,6 +138,10 @@ void Window::run(std::int64_t maxFrames) {
     Uint64 start = SDL_GetTicks64();
     for (std::int64_t frame = 1; maxFrames == kNoFrameLimit || frame <= maxFrames; ++frame) {
         if (!handleEvents()) return;
+        if (hidden_) {
+            if (!waitWhileHidden()) return;
+            start = SDL_GetTicks64() - Uint64(frame - 1) * 100 / 3;  // on from where it stopped
+        }
         takeSoundDeviceWhenOpen();
         engine_.runFrame();
         drawFrame();

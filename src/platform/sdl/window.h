@@ -32,8 +32,14 @@ public:
     // Runs frames until the window is closed or Escape is pressed, or after maxFrames.
     void run(std::int64_t maxFrames);
 
+    std::string rendererName() const;  // SDL's name of the drawing path: "opengl", "software", ...
+
 private:
     bool handleEvents();  // false once the player asked to quit
+    void noteShownOrHidden(const SDL_Event& event);
+    // While the window is minimised or hidden no frame runs, so no timer fires, and the sounds
+    // playing wait; false when the player quit meanwhile.
+    bool waitWhileHidden();
     void drawFrame();
     static int openSoundDevice(void* window);  // runs on its own thread
     void takeSoundDeviceWhenOpen();
@@ -53,6 +59,7 @@ private:
     bool soundTaken_ = false;
     std::unique_ptr<MixerAudio> mixer_;
     PointerTouches touches_;
+    bool hidden_ = false;
 };
 
 }  // namespace bw
