@@ -52,9 +52,7 @@ void Topuy33::registerListeners() {
     Globals& s = g();
     s.runner.hero.setCollisionListener(collision(&Topuy33::onHeroCollision));
     s.runner.hero.setTouchListener(touch(&Topuy33::onHeroTap));
-    if (!rules_.gameFromLoad) {
-        tutorial_.registerListeners();
-    }
+    if (!rules_.gameFromLoad) tutorial_.registerListeners();  // the tap on heroz, then the tutorial's swipe
     input().addFrameListener(timer(&Topuy33::gameLoop));
     input().addScreenTouchListener(touch(&Topuy33::onSwipe));
 }

@@ -132,7 +132,6 @@ public:
     TutorialRunner& operator=(const TutorialRunner&) = delete;
 
     TutorialRecords records() const;
-    const TutorialRules& rules() const { return rules_; }
     // Whether the screen state lets the tutorial act: always in a scene without a screen state.
     bool inState() const;
 
