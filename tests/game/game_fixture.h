@@ -165,6 +165,9 @@ protected:
     Scene* current() { return run->scenes.scene(run->scenes.current()); }
 
     Globals& s() { return g(); }
+    // The tutorial's records: the copy's, where every game scene's tutorial runs.
+    TutorialSteps& t() { return s().stepsz; }
+    Runner& rz() { return s().runnerz; }
 
     std::unique_ptr<Engine> run;
 };

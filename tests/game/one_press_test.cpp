@@ -11,8 +11,6 @@ namespace {
 
 class OnePress : public GameFixture {
 protected:
-    TutorialSteps& t() { return s().stepsz; }
-
     // The step flags as the gestures leave them, then next button 3 pressed by its own handler.
     void showEndMenu() {
         t().stepvary1z = t().stepvary2z = t().stepvary3z = t().impc = t().impc1 = 1;

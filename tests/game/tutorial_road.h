@@ -7,7 +7,6 @@ namespace bw::test {
 
 class TutorialRoad : public GameFixture {
 protected:
-    TutorialSteps& t() { return s().stepsz; }
     Obj& hero() { return s().runner.hero; }
     Obj& heroz() { return s().runnerz.hero; }
 

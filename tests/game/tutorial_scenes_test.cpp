@@ -16,6 +16,7 @@ protected:
         row = scene;
     }
     bool onGameNames() const { return row == "demoso"; }
+    // The row's tutorial records: the game's names in demoso, the copy's elsewhere.
     TutorialSteps& t() { return onGameNames() ? s().steps : s().stepsz; }
     Runner& rz() { return onGameNames() ? s().runner : s().runnerz; }
     WorldCopy& wz() { return onGameNames() ? s().world : s().worldz; }

@@ -11,8 +11,6 @@ namespace {
 
 class TutorialTest : public GameFixture {
 protected:
-    TutorialSteps& t() { return s().stepsz; }
-    Runner& rz() { return s().runnerz; }
 
     // Title, steps, continue; then she lands on the tutorial floor.
     void startTutorialThroughTheStory() {
