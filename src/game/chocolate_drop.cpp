@@ -6,8 +6,8 @@
 namespace bw {
 namespace {
 
-constexpr double kWindowFrom = 7;  // her x from fan x + 7 ...
-constexpr double kWindowTo = 78;   // ... to fan x + 78
+constexpr double kWindowFrom = 7;       // her x from fan x + 7 ...
+constexpr double kWindowTo = 78;        // ... to fan x + 78
 constexpr double kPieceFromFan = 74.5;  // a piece is made at the fan's centre plus this, both ways
 constexpr int kRightFrom = 15, kRightTo = 35;
 constexpr int kRearmMs = 7000;
@@ -39,12 +39,8 @@ void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle
 }  // namespace
 
 void ChocolateDrop::report(StateFields& out) const {
-    bw::report(out, "crecv", crecv);
-    bw::report(out, "cnov", cnov);
-    bw::report(out, "movix", movix);
-    bw::report(out, "moviy", moviy);
-    bw::report(out, "movx", movx);
-    bw::report(out, "movy", movy);
+    bw::report(out,
+               {{"crecv", crecv}, {"cnov", cnov}, {"movix", movix}, {"moviy", moviy}, {"movx", movx}, {"movy", movy}});
 }
 
 bool fanOverHeroine(const Obj& fan, const Obj& hero) {
@@ -73,7 +69,7 @@ void chocolateHitFloor(ChocolateDrop& d, const WorldCopy& w, int slot, const Col
                        Timers::Callback removePuddle) {
     if (e.phase != Phase::began || !e.self || !isTopLineTile(w, e.other)) return;
     Obj& puddle = d.shatt[slot];
-    removeIfPresent(puddle);
+    puddle.remove();
     puddle = stage().newImage(numberedName("shatt", slot + 1), "chocream.png", e.self.x(), kPuddleY);
     timers().after(kPuddleLifeMs, 1, std::move(removePuddle));
     for (Obj& entry : d.getchoc)
@@ -82,7 +78,7 @@ void chocolateHitFloor(ChocolateDrop& d, const WorldCopy& w, int slot, const Col
     piece.remove();
 }
 
-void removeCreamPuddle(ChocolateDrop& d, int slot) { removeIfPresent(d.shatt[slot]); }
+void removeCreamPuddle(ChocolateDrop& d, int slot) { d.shatt[slot].remove(); }
 
 void rearmChocolateDrop(ChocolateDrop& d) { d.crecv = 0; }
 

@@ -12,8 +12,8 @@
 namespace bw {
 
 struct ChocolateDrop {
-    std::optional<double> crecv;  // the lock: 0 armed, + 1 a piece dropped; unset where there is no drop
-    std::optional<double> cnov;   // pieces of the latest drop
+    std::optional<double> crecv;         // the lock: 0 armed, + 1 a piece dropped; unset where there is no drop
+    std::optional<double> cnov;          // pieces of the latest drop
     std::optional<double> movix, moviy;  // offsets of a one-piece drop
     std::optional<double> movx, movy;    // offsets of the latest piece of a larger drop
     std::array<Obj, 3> getchoc;          // getchoc[1..3]: the latest drop's pieces while they fall

@@ -35,7 +35,7 @@ constexpr double kIceY = 78;
 constexpr double kIceStep[2] = {0.5, 0.4};
 constexpr double kIceTop = 73;
 constexpr double kIceBottom = 83;
-constexpr double kIceMinGap = 40;   // closer than this, the pair is pulled apart
+constexpr double kIceMinGap = 40;  // closer than this, the pair is pulled apart
 constexpr double kIce2Shift = 40;
 constexpr double kIce1Shift = 60;
 constexpr int kIcePairLifeMs = 10000;
@@ -95,19 +95,18 @@ void shrinkPopupPart(Obj& part, double& factor, double mava) {
 
 void removeIcePopupParts() {
     Collectibles& items = g().items;
-    removeIfPresent(items.jusic);
-    removeIfPresent(items.just1);
+    items.jusic.remove();
+    items.just1.remove();
 }
 
 }  // namespace
 
 void Collectibles::report(StateFields& out) const {
-    for (int k = 0; k < 3; ++k) bw::report(out, numberedName("plapo", k + 1), plapo[k]);
-    for (int k = 0; k < 3; ++k) bw::report(out, numberedName("lrav", k + 1), lrav[k]);
-    for (int k = 0; k < 5; ++k) bw::report(out, numberedName("lollyv", k + 1), lollyv[k]);
-    for (int k = 0; k < 2; ++k) bw::report(out, numberedName("icv", k + 1), icv[k]);
-    bw::report(out, "lsus", lsus);
-    bw::report(out, "lsus1", lsus1);
+    reportNumbered(out, "plapo", plapo);
+    reportNumbered(out, "lrav", lrav);
+    reportNumbered(out, "lollyv", lollyv);
+    reportNumbered(out, "icv", icv);
+    bw::report(out, {{"lsus", lsus}, {"lsus1", lsus1}});
 }
 
 // ---- frame duties ----
@@ -206,7 +205,7 @@ void pickUpLollipop(int k, Timers::Callback respawn) {
 }
 
 void takeLollipopAway(int k, Timers::Callback respawn) {
-    removeIfPresent(g().items.lolli[k]);
+    g().items.lolli[k].remove();
     timers().after(kRespawnMs, 1, std::move(respawn));
 }
 
@@ -214,7 +213,7 @@ void pickUpIceCream(int k, bool makePopup, Timers::Callback removePopup) {
     Globals& s = g();
     Collectibles& items = s.items;
     addScore(13);
-    removeIfPresent(items.ice[k]);
+    items.ice[k].remove();
     s.hud.icenos += 1;
     showCount(s.hud.icet, s.hud.icenos);
     items.lsus = 1;
@@ -238,7 +237,7 @@ void catchFallingApple(int k) {
     s.runner.attva += 1;
     showCount(s.hud.weapt, s.runner.attva);
     addScore(3);
-    removeIfPresent(s.items.wea[k]);
+    s.items.wea[k].remove();
 }
 
 // ---- the scene's platforms and collectibles ----
@@ -277,7 +276,7 @@ void Topuy33::spawnIceCreams() {
 }
 
 void Topuy33::removeIceCreams() {
-    for (Obj& ice : g().items.ice) removeIfPresent(ice);
+    for (Obj& ice : g().items.ice) ice.remove();
 }
 
 void Topuy33::removeIcePopup() { removeIcePopupParts(); }
@@ -299,11 +298,11 @@ void Topuy33::dropThirdApple() {
     if (spawnersAct()) dropFallingApple(2, [this](const CollisionEvent& e) { onFallingAppleCollision(2, e); });
 }
 
-void Topuy33::removeFirstFallingApple() { removeIfPresent(g().items.wea[0]); }
+void Topuy33::removeFirstFallingApple() { g().items.wea[0].remove(); }
 
 void Topuy33::removeLaterFallingApples() {
-    removeIfPresent(g().items.wea[1]);
-    removeIfPresent(g().items.wea[2]);
+    g().items.wea[1].remove();
+    g().items.wea[2].remove();
 }
 
 void Topuy33::onFallingAppleCollision(int k, const CollisionEvent& e) {
@@ -312,7 +311,7 @@ void Topuy33::onFallingAppleCollision(int k, const CollisionEvent& e) {
     if (e.other == s.runner.hero)
         catchFallingApple(k);
     else if (isMonster(e.other))
-        removeIfPresent(s.items.wea[k]);
+        s.items.wea[k].remove();
 }
 
 }  // namespace bw

@@ -9,17 +9,19 @@
 namespace bw {
 
 struct Collectibles {
-    std::array<Obj, 3> platform;
-    std::array<double, 3> plapo{};
-    std::array<std::optional<double>, 3> lrav;
-    std::array<Obj, 5> lolli;
-    std::array<double, 5> lollyv{};
-    std::array<Obj, 3> wascor;  // wascor, wascor1, wascor2
-    std::array<Obj, 2> ice;
-    std::array<double, 2> icv{};
-    Obj jusic, just1;
-    double lsus = 1, lsus1 = 1;
-    std::array<Obj, 3> wea;
+    std::array<Obj, 3> platform;                // platform1 ... platform3
+    std::array<double, 3> plapo{};              // the platforms' heights at load, y
+    std::array<std::optional<double>, 3> lrav;  // the heights drawn at the latest recycling, y
+    std::array<Obj, 5> lolli;                   // lolli1 ... lolli5, on the platforms
+    std::array<double, 5> lollyv{};             // each lollipop's wobble: 0 turning clockwise, 1 turning back
+    std::array<Obj, 3> wascor;                  // the platforms' hidden step bodies: wascor, wascor1, wascor2
+    std::array<Obj, 2> ice;                     // ice1, ice2
+    std::array<double, 2> icv{};                // each ice cream's bob: 0 rising, 1 sinking
+    Obj jusic;                                  // the ice-cream popup's picture
+    Obj just1;                                  // the ice-cream popup's "+1"
+    double lsus = 1;                            // jusic's scale: from 1, less 0.01 a frame
+    double lsus1 = 1;                           // just1's scale, the same way
+    std::array<Obj, 3> wea;                     // falling apples wea1 ... wea3
 
     void report(StateFields& out) const;
 };

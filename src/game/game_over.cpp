@@ -47,16 +47,9 @@ constexpr double kFieldStepX = 29, kFieldStepY = 26;
 }  // namespace
 
 void GameOver::report(StateFields& out) const {
-    bw::report(out, "svar", svar);
-    bw::report(out, "lwas", lwas);
-    for (std::size_t k = 0; k < soc.size(); ++k) bw::report(out, numberedName("soc", static_cast<int>(k) + 1), soc[k]);
-    bw::report(out, "lgx", lgx);
-    bw::report(out, "lgy", lgy);
-    bw::report(out, "lfx", lfx);
-    bw::report(out, "lfy", lfy);
-    bw::report(out, "lit", lit);
-    bw::report(out, "qrx", qrx);
-    bw::report(out, "qry", qry);
+    bw::report(out, {{"svar", svar}, {"lwas", lwas}});
+    reportNumbered(out, "soc", soc);
+    bw::report(out, {{"lgx", lgx}, {"lgy", lgy}, {"lfx", lfx}, {"lfy", lfy}, {"lit", lit}, {"qrx", qrx}, {"qry", qry}});
 }
 
 // ---- frame duties ----
@@ -111,31 +104,31 @@ void letterTouchDown(GameOver& over, const Obj& letter, const Sound& sound) {
 }
 
 void removeGameOverScreen(GameOver& over) {
-    removeIfPresent(over.laback);
-    for (Obj& o : over.lsm) removeIfPresent(o);
-    removeIfPresent(over.suppo);
-    removeIfPresent(over.butb);
-    removeIfPresent(over.mmn);
-    for (Obj& o : over.letters) removeIfPresent(o);
-    for (Obj& o : over.scoreLetters) removeIfPresent(o);
-    removeIfPresent(over.lastext1);
-    removeIfPresent(over.scim);
-    removeIfPresent(over.sccol);
-    for (Obj& o : over.groul) removeIfPresent(o);
-    for (Obj& o : over.topli) removeIfPresent(o);
+    over.laback.remove();
+    for (Obj& o : over.lsm) o.remove();
+    over.suppo.remove();
+    over.butb.remove();
+    over.mmn.remove();
+    for (Obj& o : over.letters) o.remove();
+    for (Obj& o : over.scoreLetters) o.remove();
+    over.lastext1.remove();
+    over.scim.remove();
+    over.sccol.remove();
+    for (Obj& o : over.groul) o.remove();
+    for (Obj& o : over.topli) o.remove();
 }
 
 void removeGameOverBackground(GameOver& over) {
-    removeIfPresent(over.laback);
-    removeIfPresent(over.lsm[0]);
-    removeIfPresent(over.butb);
+    over.laback.remove();
+    over.lsm[0].remove();
+    over.butb.remove();
 }
 
 void buildGameOverBackdrop(GameOver& over) {
     over.laback = stage().newImage("laback", "background.png", 150, 230);
     over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
     over.suppo.setVisible(false);
-    // In the heroines' group: one put back at y 56 would stand on it for good. The letters still land on it.
+    // In the heroines' group: one put back at kHeroBackY would stand on it for good. The letters still land on it.
     over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
                         .category = layer::shelf});
     for (const Mountain& m : kMountains)
@@ -248,7 +241,7 @@ void Topuy33::playAgain(const TouchEvent&) {
         removeGameOverScreen(s.over);
     else
         removeGameOverBackground(s.over);
-    putHeroBack(s.runner, 56);
+    putHeroBack(s.runner, kHeroBackY);
     s.over.svar = 0;
 }
 
@@ -258,12 +251,12 @@ void Topuy33::goToMainMenu(const TouchEvent&) {
     resetGameCounters();
     if (rules_.gameOverButtonsLayStartHearts) layGameStartHearts(rules_.gameStartHearts);
     removeGameOverScreen(s.over);
-    putHeroBack(s.runner, 56);
+    putHeroBack(s.runner, kHeroBackY);
     s.over.svar = 0;
-    s.screens.wincon = 0;
+    s.screens.wincon = kFirstScreen;
     buildFirstScreen();
     parkPlatformsOffPlay();
-    if (rules_.tutorial.mainMenuResets) resetTutorialRun(s.steps, s.runnerz);
+    if (rules_.tutorial.mainMenuResets) resetTutorialRun(s.stepsz, s.runnerz);
 }
 
 }  // namespace bw

@@ -9,19 +9,25 @@
 namespace bw {
 
 struct GameOver {
-    double svar = 0, lwas = 0;
-    std::array<double, 8> soc{};
-    Obj laback, suppo;
-    std::array<Obj, 4> lsm;
-    std::array<Obj, 8> letters;       // g, a, m, e, o, v, e1, r
-    std::array<Obj, 5> scoreLetters;  // sa, ca, oa, ra, ea
-    Obj scim, sccol, lastext1;
-    std::array<Obj, 8> groul;
-    std::array<Obj, 10> topli;
-    double lgx = 40, lgy = 316, lfx = 50, lfy = 310;
-    Obj butb, mmn;
-    std::array<Obj, 169> choclas;  // the chocolate field of a final game over, keys 0 to 168
-    std::optional<double> lit, qrx, qry;  // its next key and cursors, where a scene has them
+    double svar = 0;                  // 1 once this game's game-over screen is built
+    double lwas = 0;                  // GAME OVER letters that have touched the shelf
+    std::array<double, 8> soc{};      // each letter: 1 once its touch-down has sounded
+    Obj laback;                       // the background
+    Obj suppo;                        // the hidden shelf the letters land on
+    std::array<Obj, 4> lsm;           // the mountains lsm1 ... lsm4, lsm1 in front
+    std::array<Obj, 8> letters;       // the GAME OVER letters g, a, m, e, o, v, e1, r
+    std::array<Obj, 5> scoreLetters;  // the SCORE letters sa, ca, oa, ra, ea
+    Obj scim, sccol;                  // the two chocolate pieces either side of the final score
+    Obj lastext1;                     // the final score
+    std::array<Obj, 8> groul;         // the floor's ground tiles
+    std::array<Obj, 10> topli;        // the floor's top line
+    double lgx = 40, lgy = 316;       // the ground tiles' build cursor, x and y
+    double lfx = 50, lfy = 310;       // the top line's build cursor, x and y
+    Obj butb;                         // the play-again button
+    Obj mmn;                          // the main-menu button
+    std::array<Obj, 169> choclas;     // the chocolate field of a final game over, keys 0 to 168
+    std::optional<double> lit;        // the field's next key, where a scene has one
+    std::optional<double> qrx, qry;   // the field's cursors, x and y
 
     void report(StateFields& out) const;
 };

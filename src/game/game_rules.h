@@ -138,16 +138,16 @@ enum class TutorialAtPlay {
 // How the tutorial runs, in a game scene and in the stand-alone tutorial scenes alike.
 struct TutorialRules {
     // heroines
-    double jumpRise = 45;                                     // the tutorial heroine's jump
-    double startY = 200;                                      // where startTutorial puts the tutorial heroine
-    bool platformLifts = true;                                // a game platform puts the tutorial heroine back at y 200
-    HeroineWait gameHeroineWaits = HeroineWait::heldAtTop;    // where the game heroine is during the tutorial
+    double jumpRise = 45;                                   // the tutorial heroine's jump
+    double startY = 200;                                    // where startTutorial puts the tutorial heroine
+    bool platformLifts = true;                              // a game platform puts the tutorial heroine back at y 200
+    HeroineWait gameHeroineWaits = HeroineWait::heldAtTop;  // where the game heroine is during the tutorial
     // entry, replay and the screen state
-    std::optional<double> tutorialState = 2;                  // the wincon the tutorial acts in; none: no screen state
-    TutorialEntry entry;                                      // startTutorial's block after the story, replay's end
-    std::optional<FirstTextMaking> frameMakesFirstText;       // the frame after a replay makes the first text at y 30
-    bool storyClearsSteps = true;                             // showStory, remaking contre, zeroes the six step flags
-    bool mainMenuResets = true;                               // goToMainMenu sets the tutorial back to its load values
+    std::optional<double> tutorialState = 2;             // the wincon the tutorial acts in; none: no screen state
+    TutorialEntry entry;                                 // startTutorial's block after the story, replay's end
+    std::optional<FirstTextMaking> frameMakesFirstText;  // the frame after a replay makes the first text at y 30
+    bool storyClearsSteps = true;                        // showStory, remaking contre, zeroes the six step flags
+    bool mainMenuResets = true;                          // goToMainMenu sets the tutorial back to its load values
     // steps
     NextButtons nextButtons = NextButtons::afterOpenedSteps;  // what next buttons 2 and 3 wait for
     bool boostNeedsJump = true;                               // a boost completes the speed step only after the jump
@@ -155,32 +155,33 @@ struct TutorialRules {
     bool stepsAgainKeepsApples = false;                       // restartTutorialSteps leaves attvaz as it is
     Place nextButton3At{430, 100};                            // next button 3, nextd2z
     // the dropped apples
-    bool applesExpire = true;                                 // uncaught apples go after 5000 ms and in game frames
-    bool dropRemovesOldApples = false;                        // a drop first removes the apples its handles still hold
-    bool applesGoAtPlay = false;                              // startGame removes the dropped apples still held
+    bool applesExpire = true;           // uncaught apples go after 5000 ms and in game frames
+    bool dropRemovesOldApples = false;  // a drop first removes the apples its handles still hold
+    bool applesGoAtPlay = false;        // startGame removes the dropped apples still held
     // the end menu
-    Place playButtonAt{250, 58};                              // the end menu's play button, pgimz
-    Place stepsAgainButtonAt{250, 150};                       // the end menu's see-steps-again button, ssaimz
-    StoryButton storyButton = StoryButton::blinking;          // the end menu's story button, stoag
+    Place playButtonAt{250, 58};                      // the end menu's play button, pgimz
+    Place stepsAgainButtonAt{250, 150};               // the end menu's see-steps-again button, ssaimz
+    StoryButton storyButton = StoryButton::blinking;  // the end menu's story button, stoag
     // at play
-    TutorialAtPlay atPlay = TutorialAtPlay::hide;             // what startGame does to the tutorial world
+    TutorialAtPlay atPlay = TutorialAtPlay::hide;  // what startGame does to the tutorial world
 };
 
 struct GameRules {
     // ---- services ----
-    AdSites ads;                                                // where interstitials show
-    bool music = true;                                          // menu and game music
-    bool letterSound = true;                                    // "socf.mp3", for the GAME OVER letters touching down
-    bool leaderboardOnAndroid = false;                          // asks for the leaderboard view at load on Android
+    AdSites ads;                        // where interstitials show
+    bool music = true;                  // menu and game music
+    bool letterSound = true;            // "socf.mp3", for the GAME OVER letters touching down
+    bool leaderboardOnAndroid = false;  // asks for the leaderboard view at load on Android
 
     // ---- screens ----
-    bool gameFromLoad = false;                                  // no title, story or tutorial: play from frame one
-    FirstScreen firstScreen = FirstScreen::title;               // at load and after the main menu
-    bool titleZoom = false;                                     // the title letters zoom in from 1 %
-    PlatformParking platformParking = PlatformParking::atLoadTutorialAndMainMenu;  // platforms out of view
-    GameOverScreen gameOverScreen = GameOverScreen::full;       // what the game over puts up
-    bool mainMenuButtonWorks = true;                            // the game-over main-menu button runs goToMainMenu
-    bool playAgainClearsScreen = true;                          // play again removes all, not only laback, lsm1, butb
+    bool gameFromLoad = false;                     // no title, story or tutorial: play from frame one
+    FirstScreen firstScreen = FirstScreen::title;  // at load and after the main menu
+    bool titleZoom = false;                        // the title letters zoom in from 1 %
+    // when the platforms are out of view
+    PlatformParking platformParking = PlatformParking::atLoadTutorialAndMainMenu;
+    GameOverScreen gameOverScreen = GameOverScreen::full;  // what the game over puts up
+    bool mainMenuButtonWorks = true;                       // the game-over main-menu button runs goToMainMenu
+    bool playAgainClearsScreen = true;                     // play again removes all, not only laback, lsm1, butb
 
     // ---- hearts ----
     std::optional<double> loadHeartRowStep;                     // a row laid at load after the HUD, this far apart
@@ -193,28 +194,29 @@ struct GameRules {
     bool gameFramesApplyHeartRule = true;                       // every game frame hides the hearts above health
 
     // ---- heroines ----
-    double jumpRise = 135;                                      // the game heroine's tap jump
-    SecondThrow secondThrow = SecondThrow::whenSlotFree;        // a left swipe while slot 1 is busy
-    bool secondSlotNeedsHealth = true;                          // else a dead heroine's swipe there spends the throw
-    double gameStartHeroY = 156;                                // where startGame puts the game heroine
-    bool pinHeroinesEachFrame = true;                           // both at x 155 at the top of every frame
-    bool ceilingClamp = true;                                   // game frames put her back at y 50 when above it
-    bool gameFramesParkTutorialHeroine = true;                  // every game frame puts heroz at y 600
+    double jumpRise = 135;                                // the game heroine's tap jump
+    SecondThrow secondThrow = SecondThrow::whenSlotFree;  // a left swipe while slot 1 is busy
+    bool secondSlotNeedsHealth = true;                    // else a dead heroine's swipe there spends the throw
+    double gameStartHeroY = 156;                          // where startGame puts the game heroine
+    bool pinHeroinesEachFrame = true;                     // both at x 155 at the top of every frame
+    bool ceilingClamp = true;                             // game frames put her back at y 50 when above it
+    bool gameFramesParkTutorialHeroine = true;            // every game frame puts heroz at y 600
 
     // ---- game ----
-    bool gameHandlersTestState = true;                          // the game's gestures, pickups, spawners need wincon 3
-    bool creationNeedsHealth = true;                            // spawns, throws, "+1" and green "ouch!!" need health 1
-    bool countsGameFrames = true;                               // tvl + 1 in every game frame
-    double iceCreamsAtLoad = 0;                                 // icenos at load
-    double highestPlatform = 210;                               // platform heights are drawn from 91 to this
+    bool gameHandlersTestState = true;  // the game's gestures, pickups, spawners need wincon 3
+    bool creationNeedsHealth = true;    // spawns, throws, "+1" and green "ouch!!" need health 1
+    bool countsGameFrames = true;       // tvl + 1 in every game frame
+    double iceCreamsAtLoad = 0;         // icenos at load
+    double highestPlatform = 210;       // platform heights are drawn from 91 to this
 
     // ---- tutorial ----
-    TutorialRules tutorial;                                     // how the scene's tutorial runs
+    TutorialRules tutorial;  // how the scene's tutorial runs
 
     // ---- contacts ----
-    ContactStateTest contactStateTest = ContactStateTest::everyRule;  // which contact rules wait for the game
-    bool firstMonsterHurts = false;                             // monster1 touching the heroine costs 2, in any state
-    bool tutorialBodiesApart = false;                           // the tutorial's bodies never collide with the game's
+    // which contact rules wait for the game
+    ContactStateTest contactStateTest = ContactStateTest::everyRule;
+    bool firstMonsterHurts = false;    // monster1 touching the heroine costs 2, in any state
+    bool tutorialBodiesApart = false;  // the tutorial's bodies never collide with the game's
 };
 
 }  // namespace bw

@@ -36,8 +36,8 @@ void Globals::report(StateFields& out) const {
     world.report(out);
     runnerz.report(out);
     worldz.report(out);
+    stepsz.report(out);
     steps.report(out);
-    gameSteps.report(out);
     drop.report(out);
 }
 

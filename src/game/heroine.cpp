@@ -33,19 +33,12 @@ void placeHeroAtRest(Runner& r, double y, bool falls) {
 }  // namespace
 
 void Runner::report(StateFields& out) const {
-    bw::report(out, "attva" + suffix, attva);
-    bw::report(out, "mava" + suffix, mava);
-    bw::report(out, "jcon1" + suffix, jcon1);
-    bw::report(out, "realcon" + suffix, realcon);
-    bw::report(out, "confuv" + suffix, confuv);
-    bw::report(out, "lefx" + suffix, lefx);
-    bw::report(out, "tcx" + suffix, tcx);
-    bw::report(out, "lefxm" + suffix, lefxm);
-    bw::report(out, "tcmx" + suffix, tcmx);
-    for (std::size_t k = 0; k < temy.size(); ++k)
-        bw::report(out, numberedName("temy", static_cast<int>(k) + 1, suffix), temy[k]);
-    bw::report(out, "hrr" + suffix, hrr);
-    bw::report(out, "updj" + suffix, updj);
+    bw::report(out,
+               {{"attva", attva}, {"mava", mava}, {"jcon1", jcon1}, {"realcon", realcon}, {"confuv", confuv},
+                {"lefx", lefx}, {"tcx", tcx}, {"lefxm", lefxm}, {"tcmx", tcmx}},
+               suffix);
+    reportNumbered(out, "temy", temy, suffix);
+    bw::report(out, {{"hrr", hrr}, {"updj", updj}}, suffix);
 }
 
 // ---- out of play and back ----
@@ -215,9 +208,9 @@ void Topuy33::throwApple() {
 
 void Topuy33::endSpeedBoost() { stopSpeedBoost(g().runner); }
 
-void Topuy33::removeFirstThrownApple() { removeIfPresent(g().runner.herattack[0]); }
+void Topuy33::removeFirstThrownApple() { g().runner.herattack[0].remove(); }
 
-void Topuy33::removeSecondThrownApple() { removeIfPresent(g().runner.herattack[1]); }
+void Topuy33::removeSecondThrownApple() { g().runner.herattack[1].remove(); }
 
 void Topuy33::onHeroCollision(const CollisionEvent& e) {
     Globals& s = g();

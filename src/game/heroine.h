@@ -12,25 +12,31 @@ namespace bw {
 
 struct Runner {
     explicit Runner(std::string suffix) : suffix(std::move(suffix)) {}
-    std::string suffix;  // "" or "z"
-    Obj hero;
-    double jcon1 = 0;
-    double mava = 1;
-    double attva = 0;
-    std::optional<double> lefx, tcx, lefxm, tcmx;
-    double realcon = 0, confuv = 0;
-    std::array<Obj, 2> herattack;  // throw slots herattack1, herattack2
-    std::array<std::optional<double>, 2> temy;
-    std::optional<double> hrr;
-    std::optional<double> updj;  // 1 while a jump asked for waits for the next frame, where one can be
+    std::string suffix;                         // "" for the game's heroine, "z" for the tutorial's
+    Obj hero;                                   // the heroine's sprite: hero, heroz
+    double jcon1 = 0;                           // 1 while she may jump (on the floor or a platform), 0 once she jumped
+    double mava = 1;                            // the world's scroll speed, points a frame: 1, or 3 in a boost
+    double attva = 0;                           // apples she holds to throw
+    std::optional<double> lefx;                 // x of the last touch that began left of her
+    std::optional<double> tcx;                  // x of the last touch that began right of her
+    std::optional<double> lefxm;                // x of the last "moved" event, for the left swipe
+    std::optional<double> tcmx;                 // the same x, for the right swipe
+    double realcon = 0;                         // above 0 once this touch has thrown: no more throws until it ends
+    double confuv = 0;                          // 1 once this touch has boosted: no more boosts until it ends
+    std::array<Obj, 2> herattack;               // throw slots herattack1, herattack2
+    std::array<std::optional<double>, 2> temy;  // each slot's flight height: her y at the throw
+    std::optional<double> hrr;                  // her rotation, degrees, last turned back upright
+    std::optional<double> updj;                 // 1 while a jump asked for waits for the next frame, where one can be
 
     void report(StateFields& out) const;
 };
 
-constexpr double kHeroColumn = 155;   // the x both heroines run at
-constexpr double kHeroStartY = 156;   // where both heroines are made
-constexpr double kFloorY = 273;       // a heroine at this y or lower stands on the floor
-constexpr double kBelowFieldY = 600;  // a heroine out of play waits below the field and both floors
+constexpr double kHeroColumn = 155;           // the x both heroines run at
+constexpr double kHeroStartY = 156;           // where both heroines are made
+constexpr double kFloorY = 273;               // a heroine at this y or lower stands on the floor
+constexpr double kBelowFieldY = 600;          // a heroine out of play waits below the field and both floors
+constexpr double kTutorialHeroAtPlayY = 700;  // where the tutorial heroine goes when play starts, further below
+constexpr double kHeroBackY = 56;             // where play again and the main menu put the game heroine
 // Both heroines share the group, so they never collide, and keep no sideways speed: a contact
 // may shift one, but she never drifts on.
 constexpr BodyOptions kHeroineBody{
@@ -43,12 +49,12 @@ void parkHero(Runner& r, double y);
 void putHeroBack(Runner& r, double y);
 
 // Frame duties.
-void holdHeroAtTop(Runner& r);        // tutorial frames: the game heroine parked at y 0
-void clampHeroCeiling(Runner& r);     // y below 50 becomes 50
-void heroFloorTest(Runner& r);        // jcon1 = 1 while she stands on the floor
-double turnUpright(Obj& o);           // turns an object back by its rotation; returns that rotation
-void turnUpright(Runner& r);          // the same for her, keeping the rotation read in hrr
-void flyThrownApples(Runner& r);      // slots move right by mava + 7 at their flight heights
+void holdHeroAtTop(Runner& r);     // tutorial frames: the game heroine parked at y 0
+void clampHeroCeiling(Runner& r);  // y below 50 becomes 50
+void heroFloorTest(Runner& r);     // jcon1 = 1 while she stands on the floor
+double turnUpright(Obj& o);        // turns an object back by its rotation; returns that rotation
+void turnUpright(Runner& r);       // the same for her, keeping the rotation read in hrr
+void flyThrownApples(Runner& r);   // slots move right by mava + 7 at their flight heights
 
 // Shared verbs of both heroines.
 // Lifts her by rise at once (her speed is kept), plays "jump" and spends the enable;
@@ -58,7 +64,7 @@ void playJump(Runner& r, Timers::Callback resumeRun);  // "jump" played; resumeR
 // A jump asked for now and carried out by the next frame: updj 1 and "jump" played.
 void requestJump(Runner& r, Timers::Callback resumeRun);
 void carryOutPendingJump(Runner& r, double rise);  // lifts her by rise once a jump is pending
-void runAgain(Runner& r);  // "right" selected and playing
+void runAgain(Runner& r);                          // "right" selected and playing
 
 // Swipes: a touch's start left or right of her is kept in lefx / tcx until a later start
 // replaces it. Returns true for a "moved" event, after storing its x in lefxm and tcmx;

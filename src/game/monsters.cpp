@@ -11,8 +11,6 @@ constexpr double kHopReach = 65;  // a monster this close in front of the heroin
 constexpr double kPurpleRise = 65;
 constexpr double kGreenRise = 52;
 
-bool inGameState() { return g().screens.wincon == 3; }
-
 // Hops once when it comes near; the flag clears only once a monster of its colour has passed her.
 void hop(Obj& monster, double& flag, double rise) {
     if (!monster) return;
@@ -29,7 +27,7 @@ void hop(Obj& monster, double& flag, double rise) {
 bool shootDownFallingApple(const Obj& other) {
     for (Obj& apple : g().items.wea) {
         if (other == apple) {
-            removeIfPresent(apple);
+            apple.remove();
             return true;
         }
     }
@@ -40,17 +38,14 @@ bool shootDownFallingApple(const Obj& other) {
 void hitMonster(Obj& monster, std::optional<double>& hitsLeft) {
     if (!hitsLeft) return;
     if (*hitsLeft > 0) *hitsLeft -= 1;
-    if (*hitsLeft <= 0) removeIfPresent(monster);
+    if (*hitsLeft <= 0) monster.remove();
 }
 
 }  // namespace
 
 void Monsters::report(StateFields& out) const {
-    bw::report(out, "mhealth", mhealth);
-    bw::report(out, "mghealth", mghealth);
-    bw::report(out, "monsva", monsva);
-    bw::report(out, "mongva", mongva);
-    bw::report(out, "ouvc", ouvc);
+    bw::report(out,
+               {{"mhealth", mhealth}, {"mghealth", mghealth}, {"monsva", monsva}, {"mongva", mongva}, {"ouvc", ouvc}});
 }
 
 // ---- frame duties ----
@@ -86,7 +81,7 @@ void monsterHops() {
 
 void removePassedMonster() {
     Monsters& m = g().monsters;
-    if (m.monster && m.monster.x() < g().runner.hero.x() - 200) removeIfPresent(m.monster);
+    if (m.monster && m.monster.x() < g().runner.hero.x() - 200) m.monster.remove();
 }
 
 // ---- shared verbs ----
@@ -114,9 +109,9 @@ Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, 
 bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
     switch (test) {
         case ContactStateTest::everyRule:
-            return inGameState();
+            return inGame();
         case ContactStateTest::heroineRuleOnly:
-            return !onHeroine || inGameState();
+            return !onHeroine || inGame();
         case ContactStateTest::ouchTextOnly:
         case ContactStateTest::none:
             return true;
@@ -125,10 +120,10 @@ bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
 }
 
 bool fallingAppleRulesAct(ContactStateTest test) {
-    return test == ContactStateTest::ouchTextOnly || test == ContactStateTest::none || inGameState();
+    return test == ContactStateTest::ouchTextOnly || test == ContactStateTest::none || inGame();
 }
 
-bool ouchTextActs(ContactStateTest test) { return test == ContactStateTest::none || inGameState(); }
+bool ouchTextActs(ContactStateTest test) { return test == ContactStateTest::none || inGame(); }
 
 bool isMonster(const Obj& o) {
     const Monsters& m = g().monsters;
@@ -144,7 +139,7 @@ void takeDamage(double amount) {
 void showOuchText(bool makeText, Timers::Callback removeText) {
     Monsters& m = g().monsters;
     m.ouvc = 1;
-    removeIfPresent(m.outext);
+    m.outext.remove();
     if (!makeText) return;
     m.outext = stage().newText("outext", "ouch!!", 240, 150, 52, Color{0.3, 0.5, 0.7});
     timers().after(1300, 1, std::move(removeText));
@@ -152,12 +147,12 @@ void showOuchText(bool makeText, Timers::Callback removeText) {
 
 bool attackContact(Obj& attack, const Obj& other) {
     if (other == g().runner.hero) {
-        removeIfPresent(attack);
+        attack.remove();
         takeDamage(1);
         return true;
     }
     if (isMonster(other)) {
-        removeIfPresent(attack);
+        attack.remove();
         return false;
     }
     shootDownFallingApple(other);
@@ -167,15 +162,15 @@ bool attackContact(Obj& attack, const Obj& other) {
 void thrownAppleHit(Obj& slot, const Obj& other, double purplePoints, double greenPoints) {
     Monsters& m = g().monsters;
     if (other == m.monster) {
-        removeIfPresent(slot);
+        slot.remove();
         addScore(purplePoints);
         hitMonster(m.monster, m.mhealth);
     } else if (other == m.monstergn) {
-        removeIfPresent(slot);
+        slot.remove();
         addScore(greenPoints);
         hitMonster(m.monstergn, m.mghealth);
     } else if (shootDownFallingApple(other)) {
-        removeIfPresent(slot);
+        slot.remove();
     }
 }
 
@@ -224,12 +219,12 @@ void Topuy33::spawnGreenAttack() {
     timers().after(2000, 1, timer(&Topuy33::removeGreenAttack));
 }
 
-void Topuy33::removePurpleMonster() { removeIfPresent(g().monsters.monster); }
-void Topuy33::removeGreenMonster() { removeIfPresent(g().monsters.monstergn); }
-void Topuy33::removePurpleAttack() { removeIfPresent(g().monsters.mattack); }
-void Topuy33::removeGreenAttack() { removeIfPresent(g().monsters.mgattack); }
-void Topuy33::removeFirstMonster() { removeIfPresent(g().monsters.monster1); }
-void Topuy33::removeOuchText() { removeIfPresent(g().monsters.outext); }
+void Topuy33::removePurpleMonster() { g().monsters.monster.remove(); }
+void Topuy33::removeGreenMonster() { g().monsters.monstergn.remove(); }
+void Topuy33::removePurpleAttack() { g().monsters.mattack.remove(); }
+void Topuy33::removeGreenAttack() { g().monsters.mgattack.remove(); }
+void Topuy33::removeFirstMonster() { g().monsters.monster1.remove(); }
+void Topuy33::removeOuchText() { g().monsters.outext.remove(); }
 
 // Every contact handler first drops an event whose own object is already gone: a contact is acted
 // on once.
@@ -245,17 +240,17 @@ void Topuy33::onFirstMonsterCollision(const CollisionEvent& e) {
         s.hud.health -= 2;  // no shop test: there is no shop before the first game
         applyHeartRule();
     }
-    removeIfPresent(s.monsters.monster1);
+    s.monsters.monster1.remove();
 }
 
 void Topuy33::onPurpleMonsterCollision(const CollisionEvent& e) {
     Globals& s = g();
     if (!monsterContactActs(e)) return;
     if (e.other == s.monsters.monstergn) {
-        removeIfPresent(s.monsters.monstergn);
+        s.monsters.monstergn.remove();
     } else if (e.other == s.runner.hero) {
         takeDamage(2);
-        removeIfPresent(s.monsters.monster);
+        s.monsters.monster.remove();
     }
 }
 
@@ -264,7 +259,7 @@ void Topuy33::onGreenMonsterCollision(const CollisionEvent& e) {
     if (!monsterContactActs(e)) return;
     if (e.other == s.runner.hero) {
         takeDamage(2);
-        removeIfPresent(s.monsters.monstergn);
+        s.monsters.monstergn.remove();
     }
 }
 

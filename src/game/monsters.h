@@ -11,10 +11,17 @@
 namespace bw {
 
 struct Monsters {
-    Obj monster1, monster, monstergn, mattack, mgattack, outext;
-    std::optional<double> mhealth, mghealth;
-    double monsva = 0, mongva = 0;
-    double ouvc = 1;
+    Obj monster1;                    // the load-time monster
+    Obj monster;                     // the purple monster
+    Obj monstergn;                   // the green monster
+    Obj mattack;                     // the purple monster's attack
+    Obj mgattack;                    // the green monster's attack
+    Obj outext;                      // the "ouch!!" of an attack's hit
+    std::optional<double> mhealth;   // the purple monster's hit points: 2 at its spawn
+    std::optional<double> mghealth;  // the green monster's hit points: 1 at its spawn
+    double monsva = 0;               // 1 once the purple monster has hopped at her, until it has passed her
+    double mongva = 0;               // the same for the green monster
+    double ouvc = 1;                 // the "ouch!!" text's scale: from 1, less 0.01 a frame
 
     void report(StateFields& out) const;
 };

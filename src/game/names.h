@@ -1,5 +1,6 @@
 #pragma once
 // Debug names for families of objects: numbered globals ("cloud7z") and tables ("ground[5]").
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -21,11 +22,19 @@ inline void report(StateFields& out, const std::string& name, double value) { ou
 inline void report(StateFields& out, const std::string& name, const std::optional<double>& value) {
     if (value) out.emplace_back(name, *value);
 }
-
-// Removes the object a handle holds, if any, and empties the handle.
-inline void removeIfPresent(Obj& handle) {
-    if (handle) handle.remove();
-    handle = Obj{};
+// A record's fields in their order, each name followed by the record's suffix ("attvaz").
+struct Field {
+    const char* name;
+    std::optional<double> value;
+};
+inline void report(StateFields& out, std::initializer_list<Field> fields, const std::string& suffix = "") {
+    for (const Field& f : fields) report(out, f.name + suffix, f.value);
+}
+// A family of numbered fields: "temy" + 1 + "z" ...
+template <class Values>
+void reportNumbered(StateFields& out, const std::string& base, const Values& values, const std::string& suffix = "") {
+    for (std::size_t k = 0; k < values.size(); ++k)
+        report(out, numberedName(base, static_cast<int>(k) + 1, suffix), values[k]);
 }
 
 }  // namespace bw

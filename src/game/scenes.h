@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene of the game with the scene manager, by name.
+// Registers the reference game scene, topuy33, with the scene manager. Every other scene is
+// registered by its own family; main/every_scene.h registers them all.
 namespace bw {
 void registerGameScenes();
 }

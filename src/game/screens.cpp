@@ -56,16 +56,16 @@ void resumeChannel(const std::optional<double>& channel) {
 }  // namespace
 
 void Screens::report(StateFields& out) const {
-    bw::report(out, "wincon", wincon);
-    bw::report(out, "tvl", tvl);
-    for (std::size_t k = 0; k < prp.size(); ++k) bw::report(out, numberedName("prp", static_cast<int>(k) + 1), prp[k]);
-    bw::report(out, "f1var", f1var);
+    bw::report(out, {{"wincon", wincon}, {"tvl", tvl}});
+    reportNumbered(out, "prp", prp);
+    bw::report(out, {{"f1var", f1var}});
 }
 
 void Music::report(StateFields& out) const {
-    bw::report(out, "sou1", sou1);
-    bw::report(out, "sou2", sou2);
+    bw::report(out, {{"sou1", sou1}, {"sou2", sou2}});
 }
+
+bool inGame() { return g().screens.wincon == kGameScreen; }
 
 // ---- platforms out of view ----
 
@@ -167,10 +167,10 @@ void buildStartScreen(Screens& sc, TouchListener onApple) {
 }
 
 void removeFirstScreen(Screens& sc) {
-    for (Obj& letter : sc.titleLetters) removeIfPresent(letter);
-    removeIfPresent(sc.vfirbu);
-    removeIfPresent(sc.vfirbu1);
-    removeIfPresent(sc.vfirb);
+    for (Obj& letter : sc.titleLetters) letter.remove();
+    sc.vfirbu.remove();
+    sc.vfirbu1.remove();
+    sc.vfirb.remove();
 }
 
 bool buildStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onContinue) {
@@ -195,9 +195,9 @@ void buildNewStoryScreen(Screens& sc, const Sheets& sheets, TouchListener onCont
 }
 
 void removeStoryScreen(Screens& sc) {
-    removeIfPresent(sc.bgo1);
-    removeIfPresent(sc.contre);
-    for (Obj& line : sc.lint) removeIfPresent(line);
+    sc.bgo1.remove();
+    sc.contre.remove();
+    for (Obj& line : sc.lint) line.remove();
 }
 
 // ---- the scene's screens ----
@@ -226,36 +226,36 @@ void Topuy33::buildFirstScreen() {
 
 void Topuy33::showStory(const TouchEvent&) {
     Globals& s = g();
-    s.screens.wincon = 1;
+    s.screens.wincon = kStoryScreen;
     removeFirstScreen(s.screens);
     if (buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial)) && rules_.tutorial.storyClearsSteps)
-        clearStepFlags(s.steps);
+        clearStepFlags(s.stepsz);
 }
 
 void Topuy33::startTutorial(const TouchEvent&) {
     Globals& s = g();
     // The continue button lies under the first screen from load on: it acts only while the story is up.
-    if (s.screens.wincon != 1) return;
+    if (s.screens.wincon != kStoryScreen) return;
     // A tutorial removed at play cannot run again: after the main menu, continue starts a game.
-    if (tutorialRemoved(rules_.tutorial)) {
+    if (tutorial_.removed()) {
         removeStoryScreen(s.screens);
         beginGame();
         return;
     }
     if (rules_.ads.continueToTutorial) showInterstitial(AdSlot::A);
     if (rules_.startTutorialRemovesRow) clearHeartRow();
-    s.screens.wincon = 2;
+    s.screens.wincon = kTutorialScreen;
     if (rules_.platformParking != PlatformParking::never) lowerPlatforms();
     removeStoryScreen(s.screens);
     const TutorialEntry& entry = rules_.tutorial.entry;
     if (!dueNow(entry.runs)) return;
     if (rules_.tutorial.gameHeroineWaits == HeroineWait::droppedBelow) parkHero(s.runner, kBelowFieldY);
-    makeFirstTutorialText(s.steps, s.runnerz, entry.text, entry.textY);
+    makeFirstTutorialText(s.stepsz, s.runnerz, entry.text, entry.textY);
     if (entry.removesLaterNextButtons) {
-        removeIfPresent(s.steps.nextd1z);
-        removeIfPresent(s.steps.nextd2z);
+        s.stepsz.nextd1z.remove();
+        s.stepsz.nextd2z.remove();
     }
-    setJumpStepAtEntry(s.steps, entry.jumpStep);
+    setJumpStepAtEntry(s.stepsz, entry.jumpStep);
     putHeroBack(s.runnerz, rules_.tutorial.startY);
 }
 
@@ -263,18 +263,18 @@ void Topuy33::startGame(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.play) showInterstitial(AdSlot::B);
     startNewGameMusic(s.music);
-    removeIfPresent(s.steps.fistepz);
+    s.stepsz.fistepz.remove();
     removeStoryScreen(s.screens);
-    parkHero(s.runnerz, 700);
+    parkHero(s.runnerz, kTutorialHeroAtPlayY);
     removeFirstScreen(s.screens);
     raisePlatforms();
-    closeTutorialForGame(tutorialCopy(), rules_.tutorial);
+    tutorial_.closeForGame();
     beginGame();
 }
 
 void Topuy33::beginGame() {
     Globals& s = g();
-    s.screens.wincon = 3;
+    s.screens.wincon = kGameScreen;
     resetGameCounters();
     layGameStartHearts(rules_.gameStartHearts);
     putHeroBack(s.runner, rules_.gameStartHeroY);
@@ -282,14 +282,14 @@ void Topuy33::beginGame() {
 }
 
 void Topuy33::restartTutorialSteps(const TouchEvent&) {
-    replayTutorialSteps(tutorialCopy(), rules_.tutorial);
+    tutorial_.replaySteps();
 }
 
 void Topuy33::showStoryAgain(const TouchEvent&) {
     Globals& s = g();
     if (rules_.ads.storyAgain) showInterstitial(AdSlot::C);
-    s.screens.wincon = 1;
-    clearTutorialPass(tutorialCopy(), rules_.tutorial);
+    s.screens.wincon = kStoryScreen;
+    tutorial_.clearPass();
     buildStoryScreen(s.screens, s.sheets, touch(&Topuy33::startTutorial));
 }
 

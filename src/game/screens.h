@@ -10,30 +10,43 @@
 
 namespace bw {
 
+// The game scene's screen states, the values of wincon (the stand-alone tutorials number their own).
+constexpr double kFirstScreen = 0;     // the title or the start screen
+constexpr double kStoryScreen = 1;     // the story
+constexpr double kTutorialScreen = 2;  // the tutorial
+constexpr double kGameScreen = 3;      // the game
+
 struct Screens {
-    double wincon = 0;
-    double tvl = 0;  // game frames since load, never reset: above 0 once a game has been played
-    Obj vfirb;
-    std::array<Obj, 13> titleLetters;  // row 1 left to right, then row 2
-    Obj vfirbu, vfirbu1;
-    Obj seeins;  // the title scene's apple button
-    Obj bgo1;
-    std::array<Obj, 14> lint;
-    Obj contre;
-    Obj dif;  // the heart scene's heart
-    std::array<std::optional<double>, 3> prp;
-    bool platformsLowered = false;
-    std::optional<double> f1var;  // size of the zooming title letters, where the title zooms
+    double wincon = kFirstScreen;              // the screen state: kFirstScreen ... kGameScreen
+    double tvl = 0;                            // game frames since load, never reset: above 0 once a game was played
+    Obj vfirb;                                 // the first screen's band, title or start screen
+    std::array<Obj, 13> titleLetters;          // the title's letters, row 1 left to right, then row 2
+    Obj vfirbu;                                // the title's steps button, or the start screen's apple button
+    Obj vfirbu1;                               // the title's play button
+    Obj seeins;                                // the title scene's apple button
+    Obj bgo1;                                  // the story's band
+    std::array<Obj, 14> lint;                  // the story's lines, lint1 ... lint14
+    Obj contre;                                // the story's continue button
+    Obj dif;                                   // the heart scene's heart
+    std::array<std::optional<double>, 3> prp;  // the platforms' heights in play, y, kept while they are out of view
+    bool platformsLowered = false;             // true while the platforms are out of view
+    std::optional<double> f1var;               // scale of the zooming title letters, where the title zooms
 
     void report(StateFields& out) const;
 };
 
 struct Music {
-    Sound ls1, menusound, gamesound;
-    std::optional<double> sou1, sou2;
+    Sound ls1;                   // "socf.mp3", a GAME OVER letter's touch-down, where the version has it
+    Sound menusound;             // the menu music, where the version has music
+    Sound gamesound;             // the game music, the same
+    std::optional<double> sou1;  // the menu music's channel, once it plays
+    std::optional<double> sou2;  // the game music's channel, once it plays
 
     void report(StateFields& out) const;
 };
+
+// True while the game is played (wincon kGameScreen).
+bool inGame();
 
 // Platforms out of view: 1000 below their remembered heights while no game is played. The
 // heights are remembered at the first lowering after the platforms stood in play.
@@ -49,10 +62,10 @@ enum class AdSlot { A, B, C };
 void showInterstitial(AdSlot slot);
 
 // The music switches. Each does nothing when the music was never loaded.
-void startMenuMusic(Music& m);      // load: the menu music loops for ever on sou1
-void startNewGameMusic(Music& m);   // menu paused, the game music from its beginning on sou2
-void resumeGameMusic(Music& m);     // menu paused, sou2 resumed
-void resumeMenuMusic(Music& m);     // sou2 paused, sou1 resumed
+void startMenuMusic(Music& m);     // load: the menu music loops for ever on sou1
+void startNewGameMusic(Music& m);  // menu paused, the game music from its beginning on sou2
+void resumeGameMusic(Music& m);    // menu paused, sou2 resumed
+void resumeMenuMusic(Music& m);    // sou2 paused, sou1 resumed
 
 // A button sprite that blinks with its sheet's only sequence and runs onTouch when touched.
 Obj makeBlinkingButton(const std::string& name, const SheetPtr& sheet, const SequencesPtr& blink, double x, double y,

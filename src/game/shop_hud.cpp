@@ -27,9 +27,9 @@ Obj hudText(const std::string& name, const std::string& text, double x) {
 }
 
 void removeIndicator(Shop& shop) {
-    removeIfPresent(shop.icindi);
-    removeIfPresent(shop.ictext1);
-    removeIfPresent(shop.ictext2);
+    shop.icindi.remove();
+    shop.ictext1.remove();
+    shop.ictext2.remove();
 }
 
 // The ice creams carried pay 7 each; a small "x N" above the heroine tells how many.
@@ -51,18 +51,11 @@ void deliverIceCreams() {
 }  // namespace
 
 void Hud::report(StateFields& out) const {
-    bw::report(out, "score", score);
-    bw::report(out, "health", health);
-    bw::report(out, "lnos", lnos);
-    bw::report(out, "icenos", icenos);
-    bw::report(out, "hxp", hxp);
+    bw::report(out, {{"score", score}, {"health", health}, {"lnos", lnos}, {"icenos", icenos}, {"hxp", hxp}});
 }
 
 void Shop::report(StateFields& out) const {
-    bw::report(out, "exco", exco);
-    bw::report(out, "conva", conva);
-    bw::report(out, "sax", sax);
-    bw::report(out, "say", say);
+    bw::report(out, {{"exco", exco}, {"conva", conva}, {"sax", sax}, {"say", say}});
 }
 
 // ---- counters and HUD ----
@@ -122,7 +115,7 @@ void buildHeartRow() {
 }
 
 void clearHeartRow() {
-    for (Obj& heart : g().hud.hearti) removeIfPresent(heart);
+    for (Obj& heart : g().hud.hearti) heart.remove();
 }
 
 void layHeartRow(double step) {
@@ -243,6 +236,6 @@ void Topuy33::spawnShop() {
     timers().after(28000, 1, timer(&Topuy33::removeShop));
 }
 
-void Topuy33::removeShop() { removeIfPresent(g().shop.shop); }
+void Topuy33::removeShop() { g().shop.shop.remove(); }
 
 }  // namespace bw

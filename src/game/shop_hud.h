@@ -9,20 +9,30 @@
 namespace bw {
 
 struct Hud {
-    double score = 0, health = 5, lnos = 0, icenos = 0;
-    Obj board, scoret, scorev, loli, colr1, lnot, iceind, colr2, icet, weapind, colr3, weapt;
-    std::array<Obj, 5> hearti;
-    Obj lifetext;  // the lives number, where the version has one
-    double hxp = 375;
+    double score = 0;           // points
+    double health = 5;          // hearts left; below 1 the game is over
+    double lnos = 0;            // lollipops taken this game
+    double icenos = 0;          // ice creams carried, paid 7 points each at the shop
+    Obj board;                  // the HUD's board
+    Obj scoret, scorev;         // the score's label and number
+    Obj loli, colr1, lnot;      // the lollipop's icon, colon and count
+    Obj iceind, colr2, icet;    // the ice cream's icon, colon and count
+    Obj weapind, colr3, weapt;  // the apples' icon, colon and count (attva)
+    std::array<Obj, 5> hearti;  // the heart row, hearti[1] ... hearti[5]
+    Obj lifetext;               // the lives number, where the version has one
+    double hxp = 375;           // x of the next heart laid
 
     void report(StateFields& out) const;
 };
 
 struct Shop {
-    Obj shop;
-    double exco = 0, conva = 0;
-    Obj icindi, ictext1, ictext2;
-    std::optional<double> sax, say;
+    Obj shop;                   // the ice-cream shop passing by
+    double exco = 0;            // 1 while she stands in the shop: damage passes her by
+    double conva = 0;           // 1 once this visit has delivered, until she leaves
+    Obj icindi;                 // the delivery's ice-cream picture above her
+    Obj ictext1, ictext2;       // its "x" and the number delivered
+    std::optional<double> sax;  // the delivery's x scale: from 1, less 0.01 a frame
+    std::optional<double> say;  // its y scale, the same way
 
     void report(StateFields& out) const;
 };

@@ -7,8 +7,10 @@ namespace bw {
 Topuy33::Topuy33(std::string name, GameRules rules)
     : Scene(std::move(name)),
       rules_(rules),
-      nextButtons_{touch(&Topuy33::showSpeedStep), touch(&Topuy33::showCollectApplesStep),
-                   touch(&Topuy33::showTutorialMenu)} {}
+      tutorial_(rules_.tutorial, tutorialLayer(),
+                {.play = touch(&Topuy33::startGame),
+                 .stepsAgain = touch(&Topuy33::restartTutorialSteps),
+                 .storyAgain = touch(&Topuy33::showStoryAgain)}) {}
 
 void Topuy33::load() {
     Globals& s = g();
@@ -33,13 +35,13 @@ void Topuy33::load() {
 void Topuy33::buildTutorialAndScreens() {
     Globals& s = g();
     makeContinueSheet(s.sheets);
-    s.screens.wincon = 0;
+    s.screens.wincon = kFirstScreen;
     buildWorldLayers(s.worldz);
     buildGroundStrip(s.worldz);
     buildTopLine(s.worldz, tutorialLayer());
     makeMenuSheets(s.sheets);
-    buildTutorialHero();
-    makeFirstTutorialText(s.steps, s.runnerz, FirstTextMaking::anew, s.runnerz.hero.y() - 120);
+    tutorial_.makeHeroine();  // step 16
+    makeFirstTutorialText(s.stepsz, s.runnerz, FirstTextMaking::anew, s.runnerz.hero.y() - 120);
     buildStory();
     buildFirstScreen();
     if (rules_.leaderboardOnAndroid && engine().device.platformName() == "Android") engine().games.show("leaderboards");
@@ -50,16 +52,13 @@ void Topuy33::registerListeners() {
     Globals& s = g();
     s.runner.hero.setCollisionListener(collision(&Topuy33::onHeroCollision));
     s.runner.hero.setTouchListener(touch(&Topuy33::onHeroTap));
-    if (!rules_.gameFromLoad) {
-        s.runnerz.hero.setTouchListener(touch(&Topuy33::onTutorialHeroTap));
-        input().addScreenTouchListener(touch(&Topuy33::onTutorialSwipe));
-    }
+    if (!rules_.gameFromLoad) tutorial_.registerListeners();  // the tap on heroz, then the tutorial's swipe
     input().addFrameListener(timer(&Topuy33::gameLoop));
     input().addScreenTouchListener(touch(&Topuy33::onSwipe));
 }
 
 void Topuy33::startLoadTimers() {
-    if (!rules_.gameFromLoad) timers().after(200, 0, timer(&Topuy33::blinkPanel));
+    if (!rules_.gameFromLoad) tutorial_.startPanelBlink();
     startMonsterAndIceCreamTimers();
     timers().after(7000, 0, timer(&Topuy33::dropAppleWave));
     timers().after(30000, 0, timer(&Topuy33::spawnShop));
@@ -80,7 +79,7 @@ void Topuy33::parkPlatformsOffPlay() {
     if (rules_.platformParking == PlatformParking::atLoadTutorialAndMainMenu) lowerPlatforms();
 }
 
-bool Topuy33::gameHandlersAct() const { return !rules_.gameHandlersTestState || g().screens.wincon == 3; }
+bool Topuy33::gameHandlersAct() const { return !rules_.gameHandlersTestState || inGame(); }
 
 bool Topuy33::creationAllowed() const { return !rules_.creationNeedsHealth || g().hud.health >= 1; }
 
@@ -101,9 +100,9 @@ void Topuy33::gameLoop() {
         s.runner.hero.setX(kHeroColumn);
         s.runnerz.hero.setX(kHeroColumn);
     }
-    if (s.screens.wincon == 2)
+    if (s.screens.wincon == kTutorialScreen)
         tutorialFrame();
-    else if (s.screens.wincon == 3)
+    else if (inGame())
         gameFrame();
 }
 
@@ -112,14 +111,13 @@ void Topuy33::tutorialFrame() {
     if (rules_.tutorialFramesHideRow) setHeartRowVisible(false);
     if (rules_.tutorial.gameHeroineWaits == HeroineWait::heldAtTop) holdHeroAtTop(s.runner);
     showTutorialWorld();
-    if (s.steps.ovalcz != 0) return;
-    runTutorialSteps(tutorialCopy(), rules_.tutorial, nextButtons_);
+    tutorial_.runSteps();
 }
 
 void Topuy33::gameFrame() {
     Globals& s = g();
     const double mava = s.runner.mava;
-    if (rules_.tutorial.applesExpire) removeTutorialApples();
+    if (rules_.tutorial.applesExpire) tutorial_.removeApples();
     if (rules_.gameFramesApplyHeartRule) applyHeartRule();
     if (rules_.gameFramesParkTutorialHeroine) parkTutorialHero();
     if (rules_.countsGameFrames) s.screens.tvl += 1;

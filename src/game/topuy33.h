@@ -1,6 +1,7 @@
 #pragma once
-// The shipped game scene. Its handlers are virtual so that a version overrides only those whose
-// body is its own; the rules live in the shared verbs the handlers call.
+// The shipped game scene. Its handlers are defined in the file of their concern, named in each
+// group's banner. Only the handlers a version overrides are virtual; the rules live in the shared
+// verbs the handlers call.
 #include <string>
 
 #include "game/collision_layers.h"
@@ -15,109 +16,93 @@ public:
     explicit Topuy33(std::string name = "topuy33", GameRules rules = {});
     void load() override;
 
-    const GameRules& rules() const { return rules_; }
+    // ---- frame (topuy33.cpp) ----
+    virtual void gameLoop();  // overridden by the prototypes
+    void tutorialFrame();     // in kTutorialScreen
+    void gameFrame();         // in kGameScreen
 
-    // ---- frame ----
-    virtual void gameLoop();
-    virtual void tutorialFrame();            // wincon 2
-    virtual void gameFrame();                // wincon 3
-    virtual void applyGameOverRule();        // shows or hides the game; builds the game-over screen once
-    virtual void buildGameOverScreen();      // the version's kind of game-over screen, once
-    virtual void buildFullGameOverScreen();  // the reference's
+    // ---- heroine and input (heroine.cpp) ----
+    virtual void onHeroTap(const TouchEvent& e);  // overridden by gamescene
+    void resumeRunAnim();
+    void onSwipe(const TouchEvent& e);
+    void throwApple();  // a left swipe's throw into the first or second slot
+    void endSpeedBoost();
+    void removeFirstThrownApple();
+    void removeSecondThrownApple();
+    virtual void onHeroCollision(const CollisionEvent& e);  // overridden by the prototypes
 
-    // ---- heroine and input ----
-    virtual void onHeroTap(const TouchEvent& e);
-    virtual void resumeRunAnim();
-    virtual void onSwipe(const TouchEvent& e);
-    virtual void throwApple();  // a left swipe's throw into the first or second slot
-    virtual void endSpeedBoost();
-    virtual void removeFirstThrownApple();
-    virtual void removeSecondThrownApple();
-    virtual void onHeroCollision(const CollisionEvent& e);
+    // ---- platforms and collectibles (collectibles.cpp) ----
+    void respawnLollipop(int k);  // k 0..4
+    void spawnIceCreams();
+    void removeIceCreams();
+    void removeIcePopup();
+    void dropAppleWave();
+    void dropSecondApple();
+    void dropThirdApple();
+    void removeFirstFallingApple();
+    void removeLaterFallingApples();
+    void onFallingAppleCollision(int k, const CollisionEvent& e);  // k 0..2
 
-    // ---- platforms and collectibles ----
-    virtual void respawnLollipop(int k);  // k 0..4
-    virtual void spawnIceCreams();
-    virtual void removeIceCreams();
-    virtual void removeIcePopup();
-    virtual void dropAppleWave();
-    virtual void dropSecondApple();
-    virtual void dropThirdApple();
-    virtual void removeFirstFallingApple();
-    virtual void removeLaterFallingApples();
-    virtual void onFallingAppleCollision(int k, const CollisionEvent& e);  // k 0..2
+    // ---- monsters and attacks (monsters.cpp) ----
+    virtual void spawnPurpleMonster();  // overridden by the prototypes
+    virtual void spawnGreenMonster();   // overridden by the prototypes
+    void spawnPurpleAttack();
+    void spawnGreenAttack();
+    void removePurpleMonster();
+    void removeGreenMonster();
+    void removePurpleAttack();
+    void removeGreenAttack();
+    void removeFirstMonster();
+    void removeOuchText();
+    void onFirstMonsterCollision(const CollisionEvent& e);
+    void onPurpleMonsterCollision(const CollisionEvent& e);
+    void onGreenMonsterCollision(const CollisionEvent& e);
+    void onPurpleAttackCollision(const CollisionEvent& e);
+    void onGreenAttackCollision(const CollisionEvent& e);
+    void onFirstThrownAppleHit(const CollisionEvent& e);
+    void onSecondThrownAppleHit(const CollisionEvent& e);
 
-    // ---- monsters and attacks ----
-    virtual void spawnPurpleMonster();
-    virtual void spawnGreenMonster();
-    virtual void spawnPurpleAttack();
-    virtual void spawnGreenAttack();
-    virtual void removePurpleMonster();
-    virtual void removeGreenMonster();
-    virtual void removePurpleAttack();
-    virtual void removeGreenAttack();
-    virtual void removeFirstMonster();
-    virtual void removeOuchText();
-    virtual void onFirstMonsterCollision(const CollisionEvent& e);
-    virtual void onPurpleMonsterCollision(const CollisionEvent& e);
-    virtual void onGreenMonsterCollision(const CollisionEvent& e);
-    virtual void onPurpleAttackCollision(const CollisionEvent& e);
-    virtual void onGreenAttackCollision(const CollisionEvent& e);
-    virtual void onFirstThrownAppleHit(const CollisionEvent& e);
-    virtual void onSecondThrownAppleHit(const CollisionEvent& e);
+    // ---- shop (shop_hud.cpp) ----
+    void spawnShop();
+    void removeShop();
 
-    // ---- shop ----
-    virtual void spawnShop();
-    virtual void removeShop();
-
-    // ---- screens ----
-    virtual void showStory(const TouchEvent& e);
-    virtual void startTutorial(const TouchEvent& e);
-    virtual void startGame(const TouchEvent& e);
-    virtual void restartTutorialSteps(const TouchEvent& e);
-    virtual void showStoryAgain(const TouchEvent& e);
+    // ---- screens (screens.cpp) ----
+    void showStory(const TouchEvent& e);
+    void startTutorial(const TouchEvent& e);
+    void startGame(const TouchEvent& e);
+    void restartTutorialSteps(const TouchEvent& e);
+    void showStoryAgain(const TouchEvent& e);
     // The game start that ends startGame: state 3, the counters, the hearts, the heroine dropped in.
     void beginGame();
 
-    // ---- game over ----
-    virtual void onGameOverLetterHitShelf(const CollisionEvent& e);
-    virtual void playAgain(const TouchEvent& e);
-    virtual void goToMainMenu(const TouchEvent& e);
+    // ---- game over (game_over.cpp) ----
+    void applyGameOverRule();        // shows or hides the game; builds the game-over screen once
+    void buildGameOverScreen();      // the version's kind of game-over screen, once
+    void buildFullGameOverScreen();  // the reference's
+    void onGameOverLetterHitShelf(const CollisionEvent& e);
+    void playAgain(const TouchEvent& e);
+    virtual void goToMainMenu(const TouchEvent& e);  // overridden by the early runners
 
-    // ---- tutorial ----
-    virtual void onTutorialHeroTap(const TouchEvent& e);
-    virtual void resumeTutorialRunAnim();
-    virtual void onTutorialSwipe(const TouchEvent& e);
-    virtual void endTutorialSpeedBoost();
-    virtual void removeTutorialThrow1();
-    virtual void onTutorialHeroCollision(const CollisionEvent& e);
-    virtual void dropTutorialApples();
-    virtual void removeTutorialApples();
-    virtual void showSpeedStep(const TouchEvent& e);
-    virtual void showCollectApplesStep(const TouchEvent& e);
-    virtual void showAssumeApplesStep();
-    virtual void showThrowStep();
-    virtual void showTutorialMenu(const TouchEvent& e);
-    virtual void blinkPanel();
-    virtual void showBlinkPanel();
+    // ---- tutorial (its runner, tutorial.cpp) ----
+    TutorialRunner& tutorial() { return tutorial_; }
 
 protected:
-    // Load steps, in the load's order; the order is also the drawing order.
-    virtual void buildPlatformsAndCollectibles();  // step 3
-    virtual void buildFirstIceCreams();            // step 4
-    virtual void loadSounds();                     // step 6
-    virtual void buildHud();                       // step 10
-    virtual void buildLoadHearts();                // step 10, after the HUD
-    virtual void buildHero();                      // step 11
-    virtual void buildFirstMonster();              // step 13
-    virtual void buildTutorialAndScreens();        // steps 14 to 19: tutorial copy, story, first screen
-    virtual void buildTutorialHero();              // step 16
-    virtual void buildStory();                     // step 17
-    virtual void buildFirstScreen();               // step 18: the title or the start screen
-    virtual void registerListeners();              // step 20, listeners
-    virtual void startLoadTimers();                // step 20, timers
-    void startMonsterAndIceCreamTimers();          // the first four of them
+    // Load steps, in the load's order, which is also the drawing order; each in the file of its concern.
+    void buildPlatformsAndCollectibles();  // step 3, collectibles.cpp
+    void buildFirstIceCreams();            // step 4, collectibles.cpp
+    void loadSounds();                     // step 6, screens.cpp
+    virtual void buildHud();               // step 10, shop_hud.cpp; overridden by the prototypes
+    void buildLoadHearts();                // step 10, after the HUD, shop_hud.cpp
+    void buildHero();                      // step 11, heroine.cpp
+    virtual void buildFirstMonster();      // step 13, monsters.cpp; overridden by the prototypes
+    void buildTutorialAndScreens();        // steps 14 to 19, topuy33.cpp: tutorial copy, story, first screen
+    void buildStory();                     // step 17, screens.cpp
+    void buildFirstScreen();               // step 18, screens.cpp: the title or the start screen
+    void registerListeners();              // step 20, listeners, topuy33.cpp
+    virtual void startLoadTimers();        // step 20, timers, topuy33.cpp; overridden by the prototypes
+    void startMonsterAndIceCreamTimers();  // the first four of them
 
+    // Rules the handlers share (topuy33.cpp, and monsterContactActs in monsters.cpp).
     // The platforms' parking at load and at the main menu.
     void parkPlatformsOffPlay();
     // The layer of the tutorial's bodies: their own where they are kept apart from the game's.
@@ -142,7 +127,7 @@ protected:
     template <class F> Timers::Callback timer(F f) { return [this, f] { (this->*f)(); }; }
 
     GameRules rules_;
-    NextButtonHandlers nextButtons_;  // bound once: a frame makes no new listeners
+    TutorialRunner tutorial_;  // on the z records, by rules_.tutorial
 };
 
 }  // namespace bw

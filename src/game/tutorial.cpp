@@ -50,52 +50,23 @@ Obj stepText(const std::string& name, const StepText& t, int size, const Runner&
 }
 
 void removeSpeedStep(TutorialSteps& t) {
-    for (Obj& text : t.sestepz) removeIfPresent(text);
-    removeIfPresent(t.bbliz);
+    for (Obj& text : t.sestepz) text.remove();
+    t.bbliz.remove();
 }
 
 }  // namespace
 
 void TutorialSteps::report(StateFields& out) const {
-    bw::report(out, "stepvary1" + suffix, stepvary1z);
-    bw::report(out, "stepvary2" + suffix, stepvary2z);
-    bw::report(out, "stepvary3" + suffix, stepvary3z);
-    bw::report(out, "onecq1" + suffix, onecq1z);
-    bw::report(out, "onecq2" + suffix, onecq2z);
-    bw::report(out, "onecq3" + suffix, onecq3z);
-    bw::report(out, "ovalc" + suffix, ovalcz);
-    bw::report(out, "onelasco1" + suffix, onelasco1z);
+    bw::report(out,
+               {{"stepvary1", stepvary1z}, {"stepvary2", stepvary2z}, {"stepvary3", stepvary3z}, {"onecq1", onecq1z},
+                {"onecq2", onecq2z}, {"onecq3", onecq3z}, {"ovalc", ovalcz}, {"onelasco1", onelasco1z}},
+               suffix);
     // These have no z in any scene: only the copy's record prints them, so no name comes twice.
     if (suffix != "z") return;
-    bw::report(out, "impc", impc);
-    bw::report(out, "impc1", impc1);
-    bw::report(out, "limca", limca);
-    bw::report(out, "aimco", aimco);
+    bw::report(out, {{"impc", impc}, {"impc1", impc1}, {"limca", limca}, {"aimco", aimco}});
 }
 
 // ---- records and state ----
-
-void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Membership bodies, bool reuseHeld) {
-    const Sheets& sheets = g().sheets;
-    Obj& hero = rz.hero;
-    if (!reuseHeld || !hero)
-        hero = stage().newSprite("hero" + rz.suffix, sheets.sheet1, sheets.heroine, kHeroColumn, kHeroStartY);
-    hero.setX(kHeroColumn);
-    hero.addBody(layer::in(bodies, kHeroineBody));  // a heroine held keeps the body she has
-    putHeroBack(rz, kHeroStartY);
-    hero.setCollisionListener(std::move(onContact));
-    hero.setSequence("right");
-    hero.play();
-}
-
-TutorialRecords tutorialCopy() {
-    Globals& s = g();
-    return {s.steps, s.runnerz, s.worldz};
-}
-
-bool inTutorialState(const TutorialRules& rules) {
-    return !rules.tutorialState || g().screens.wincon == *rules.tutorialState;
-}
 
 // ---- frame duties ----
 
@@ -105,61 +76,7 @@ void showTutorialWorld() {
     setWorldVisible(s.worldz, true);
 }
 
-void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, const NextButtonHandlers& h) {
-    TutorialSteps& t = p.t;
-    const Sheets& sheets = g().sheets;
-    remakeFirstTextOnce(t, p.rz, rules.frameMakesFirstText);
-    const Place next3 = rules.nextButton3At;
-    if (nextButton3Due(t, rules.nextButtons))
-        showNextButton(t.nextd2z, t.onecq3z, "nextd2" + t.suffix, sheets.sheet13, next3.x, next3.y, h.showTutorialMenu);
-    if (nextButton2Due(t, rules.nextButtons))
-        showNextButton(t.nextd1z, t.onecq2z, "nextd1" + t.suffix, sheets.sheet14, 50, 200, h.showCollectApplesStep);
-    if (nextButton1Due(t))
-        showNextButton(t.nextdz, t.onecq1z, "nextd" + t.suffix, sheets.sheet13, 200, 90, h.showSpeedStep);
-    const double mava = p.rz.mava;
-    scrollWorld(p.wz, mava);
-    t.appl1z.moveBy(-mava, 0);
-    t.appl2z.moveBy(-mava, 0);
-    flyThrownApples(p.rz);
-    heroFloorTest(p.rz);
-    turnUpright(p.rz);
-}
-
 void parkTutorialHero() { parkHero(g().runnerz, kBelowFieldY); }
-
-void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules) {
-    Runner& rz = p.rz;
-    if (rules.applesGoAtPlay) removeApplePair(p.t);
-    switch (rules.atPlay) {
-        case TutorialAtPlay::hide:
-            for (Obj& apple : rz.herattack) removeIfPresent(apple);
-            rz.hero.setVisible(false);
-            setWorldVisible(p.wz, false);
-            return;
-        case TutorialAtPlay::hideButClouds:
-            for (Obj& apple : rz.herattack) apple.setVisible(false);
-            rz.hero.setVisible(false);
-            setWorldButCloudsVisible(p.wz, false);
-            return;
-        case TutorialAtPlay::remove:
-        case TutorialAtPlay::removeButClouds:
-            for (Obj& apple : rz.herattack) removeIfPresent(apple);
-            removeIfPresent(rz.hero);
-            removeWorld(p.wz, rules.atPlay == TutorialAtPlay::removeButClouds);
-            return;
-    }
-}
-
-void closeTutorialForGame(const TutorialRecords& p, const TutorialRules& rules) {
-    removeTutorialMenu(p.t);
-    p.t.ovalcz = 1;
-    endTutorialAtPlay(p, rules);
-}
-
-bool tutorialRemoved(const TutorialRules& rules) {
-    const bool removed = rules.atPlay == TutorialAtPlay::remove || rules.atPlay == TutorialAtPlay::removeButClouds;
-    return removed && g().steps.ovalcz == 1;
-}
 
 // ---- the step machine ----
 
@@ -214,25 +131,25 @@ void showNextButton(Obj& button, double& shown, const std::string& name, const S
     // made another) goes too, so that no button opens its step more than once.
     button.setTouchListener([self = button, onTouch = std::move(onTouch)](const TouchEvent& e) mutable {
         onTouch(e);
-        removeIfPresent(self);
+        self.remove();
     });
     shown += 1;
 }
 
 void openSpeedStep(TutorialSteps& t, const Runner& rz) {
     t.impc = 1;
-    removeIfPresent(t.nextdz);
+    t.nextdz.remove();
     if (rz.hero) {
         for (std::size_t k = 0; k < t.sestepz.size(); ++k)
             t.sestepz[k] =
                 stepText(numberedName("sestep", static_cast<int>(k) + 1, t.suffix), kSpeedTexts[k], kSpeedTextSize, rz);
         t.bbliz = stage().newImage("bbli" + t.suffix, "bbli.png", kPanelRightX, kPanelY);
     }
-    removeIfPresent(t.fistepz);
+    t.fistepz.remove();
 }
 
 void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback drop) {
-    removeIfPresent(t.nextd1z);
+    t.nextd1z.remove();
     t.impc1 = 1;
     removeSpeedStep(t);
     if (!rz.hero) return;
@@ -241,10 +158,11 @@ void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback 
 }
 
 bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies) {
-    removeIfPresent(t.thstepz);
+    t.thstepz.remove();
     if (!rz.hero) return false;
     const double x = rz.hero.x();
-    const BodyOptions body = layer::in(layer::apple(bodies), {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
+    const BodyOptions body =
+        layer::in(layer::apple(bodies), {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
     t.appl1z = stage().newImage("appl1" + t.suffix, "chocapple.png", x + kFirstAppleDx, 0);
     t.appl1z.addBody(body);
     t.appl2z = stage().newImage("appl2" + t.suffix, "chocapple.png", x + kSecondAppleDx, 0);
@@ -252,18 +170,9 @@ bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies)
     return true;
 }
 
-void dropTutorialApplePair(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback removeApples,
-                           Timers::Callback assume, layer::Membership bodies) {
-    // Apples of an earlier pass would otherwise stay behind with no handle.
-    if (rules.dropRemovesOldApples && p.rz.hero) removeApplePair(p.t);
-    if (!dropApplePair(p.t, p.rz, bodies)) return;
-    if (rules.applesExpire) timers().after(5000, 1, std::move(removeApples));
-    timers().after(7800, 1, std::move(assume));
-}
-
 void removeApplePair(TutorialSteps& t) {
-    removeIfPresent(t.appl1z);
-    removeIfPresent(t.appl2z);
+    t.appl1z.remove();
+    t.appl2z.remove();
 }
 
 void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwStep) {
@@ -274,7 +183,7 @@ void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwSt
 }
 
 void openThrowStep(TutorialSteps& t, Runner& rz, const TutorialRules& rules) {
-    removeIfPresent(t.fostep1z);
+    t.fostep1z.remove();
     if (rz.hero) {
         for (std::size_t k = 0; k < t.fostepz.size(); ++k)
             t.fostepz[k] =
@@ -289,9 +198,9 @@ void openThrowStep(TutorialSteps& t, Runner& rz, const TutorialRules& rules) {
 void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton story, TouchListener onPlay,
                       TouchListener onStepsAgain, TouchListener onStoryAgain) {
     const Sheets& sheets = g().sheets;
-    removeIfPresent(t.nextd2z);
-    for (Obj& text : t.fostepz) removeIfPresent(text);
-    removeIfPresent(t.bbliz);
+    t.nextd2z.remove();
+    for (Obj& text : t.fostepz) text.remove();
+    t.bbliz.remove();
     const Place play = rules.playButtonAt, again = rules.stepsAgainButtonAt;
     t.pgimz = makeBlinkingButton("pgim" + t.suffix, sheets.sheet16, sheets.buttonBlink, play.x, play.y, std::move(onPlay));
     t.ssaimz = makeBlinkingButton("ssaim" + t.suffix, sheets.sheet17, sheets.buttonBlink, again.x, again.y,
@@ -302,9 +211,9 @@ void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton 
 }
 
 void removeTutorialMenu(TutorialSteps& t) {
-    removeIfPresent(t.stoag);
-    removeIfPresent(t.ssaimz);
-    removeIfPresent(t.pgimz);
+    t.stoag.remove();
+    t.ssaimz.remove();
+    t.pgimz.remove();
 }
 
 void clearStepFlags(TutorialSteps& t) {
@@ -330,17 +239,6 @@ void resetTutorialRun(TutorialSteps& t, Runner& rz) {
     rz.confuv = 0;
     rz.jcon1 = 0;
     rz.mava = 1;
-}
-
-void clearTutorialPass(const TutorialRecords& p, const TutorialRules& rules) {
-    removeTutorialMenu(p.t);
-    resetTutorialSteps(p.t, p.rz, rules.stepsAgainKeepsApples);
-}
-
-void replayTutorialSteps(const TutorialRecords& p, const TutorialRules& rules) {
-    clearTutorialPass(p, rules);
-    const TutorialEntry& entry = rules.entry;
-    if (dueNow(entry.replayMakesText)) makeFirstTutorialText(p.t, p.rz, entry.text, entry.textY);
 }
 
 // ---- gestures ----
@@ -376,108 +274,218 @@ void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost, bool
     if (!needsJump || t.stepvary1z == 1) t.stepvary2z = 1;
 }
 
-void tutorialHeroTap(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback resumeRun) {
-    if (inTutorialState(rules) && p.rz.jcon1 == 1) tutorialJump(p.t, p.rz, rules.jumpRise, std::move(resumeRun));
-}
-
-void resumeTutorialRun(Runner& rz) {
-    if (rz.hero) runAgain(rz);
-}
-
-void tutorialSwipe(const TutorialRecords& p, const TutorialRules& rules, const TouchEvent& e, Timers::Callback removeThrow,
-                   Timers::Callback endBoost, layer::Membership bodies) {
-    TutorialSteps& t = p.t;
-    Runner& rz = p.rz;
-    if (!inTutorialState(rules) || !rz.hero || !trackSwipe(rz, e)) return;
-    if (leftSwipeDue(rz)) {
-        if (rules.throws == TutorialThrows::oneInFlight) {
-            if (t.aimco == 0) tutorialThrow(t, rz, std::move(removeThrow), bodies);
-        } else if (rz.attva >= 1) {
-            tutorialThrowIntoFreeSlot(t, rz, bodies);
-        }
-    }
-    if (rightSwipeDue(rz)) tutorialBoost(t, rz, std::move(endBoost), rules.boostNeedsJump);
-}
-
-void removeTutorialThrow(const TutorialRecords& p) {
-    if (!p.rz.herattack[0]) return;
-    removeIfPresent(p.rz.herattack[0]);
-    p.t.aimco = 0;
-}
-
-void tutorialHeroContact(const TutorialRecords& p, const TutorialRules& rules, const Obj& other) {
-    if (catchTutorialApple(p.t, p.rz, other)) return;
-    if (rules.platformLifts && isPlatform(other)) p.rz.hero.setY(kPlatformLiftY);
-}
-
-void blinkTutorialPanel(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback showAgain) {
-    if (!inTutorialState(rules) || !p.t.bbliz) return;
-    p.t.bbliz.setVisible(false);
-    timers().after(100, 1, std::move(showAgain));
-}
-
-void showTutorialPanel(const TutorialRecords& p, const TutorialRules& rules) {
-    if (inTutorialState(rules)) p.t.bbliz.setVisible(true);
-}
-
 bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other) {
     for (Obj* apple : {&t.appl1z, &t.appl2z}) {
         if (other != *apple) continue;
         rz.attva += 1;
-        removeIfPresent(*apple);
+        apple->remove();
         return true;
     }
     return false;
 }
 
-// ---- the scene's tutorial ----
+// ---- the tutorial runner ----
 
-void Topuy33::buildTutorialHero() {
-    makeTutorialHeroine(g().runnerz, collision(&Topuy33::onTutorialHeroCollision), tutorialLayer());
+TutorialRunner::TutorialRunner(const TutorialRules& rules, layer::Membership bodies, Menu menu, bool onGameNames)
+    : rules_(rules),
+      bodies_(bodies),
+      menu_(std::move(menu)),
+      onGameNames_(onGameNames),
+      nextButtons_{[this](const TouchEvent&) { showSpeedStep(); },
+                   [this](const TouchEvent&) { showCollectApplesStep(); },
+                   [this](const TouchEvent&) { showMenu(); }} {}
+
+TutorialRecords TutorialRunner::records() const {
+    Globals& s = g();
+    if (onGameNames_) return {s.steps, s.runner, s.world};
+    return {s.stepsz, s.runnerz, s.worldz};
 }
 
-void Topuy33::onTutorialHeroTap(const TouchEvent&) {
-    tutorialHeroTap(tutorialCopy(), rules_.tutorial, timer(&Topuy33::resumeTutorialRunAnim));
+bool TutorialRunner::inState() const {
+    return !rules_.tutorialState || g().screens.wincon == *rules_.tutorialState;
 }
 
-void Topuy33::resumeTutorialRunAnim() { resumeTutorialRun(g().runnerz); }
-
-void Topuy33::onTutorialSwipe(const TouchEvent& e) {
-    tutorialSwipe(tutorialCopy(), rules_.tutorial, e, timer(&Topuy33::removeTutorialThrow1),
-                  timer(&Topuy33::endTutorialSpeedBoost), tutorialLayer());
+void TutorialRunner::makeHeroine(bool reuseHeld) {
+    const Sheets& sheets = g().sheets;
+    Runner& rz = records().rz;
+    Obj& hero = rz.hero;
+    if (!reuseHeld || !hero)
+        hero = stage().newSprite("hero" + rz.suffix, sheets.sheet1, sheets.heroine, kHeroColumn, kHeroStartY);
+    hero.setX(kHeroColumn);
+    hero.addBody(layer::in(bodies_, kHeroineBody));  // a heroine held keeps the body she has
+    putHeroBack(rz, kHeroStartY);
+    hero.setCollisionListener([this](const CollisionEvent& e) { onHeroCollision(e); });
+    hero.setSequence("right");
+    hero.play();
 }
 
-void Topuy33::endTutorialSpeedBoost() { stopSpeedBoost(g().runnerz); }
-
-void Topuy33::removeTutorialThrow1() { removeTutorialThrow(tutorialCopy()); }
-
-void Topuy33::onTutorialHeroCollision(const CollisionEvent& e) { tutorialHeroContact(tutorialCopy(), rules_.tutorial, e.other); }
-
-void Topuy33::dropTutorialApples() {
-    dropTutorialApplePair(tutorialCopy(), rules_.tutorial, timer(&Topuy33::removeTutorialApples),
-                          timer(&Topuy33::showAssumeApplesStep), tutorialLayer());
+void TutorialRunner::registerListeners() {
+    records().rz.hero.setTouchListener([this](const TouchEvent&) { onHeroTap(); });
+    input().addScreenTouchListener([this](const TouchEvent& e) { onSwipe(e); });
 }
 
-void Topuy33::removeTutorialApples() { removeApplePair(g().steps); }
+void TutorialRunner::startPanelBlink() { timers().after(200, 0, [this] { blinkPanel(); }); }
 
-void Topuy33::showSpeedStep(const TouchEvent&) { openSpeedStep(g().steps, g().runnerz); }
-
-void Topuy33::showCollectApplesStep(const TouchEvent&) {
-    openCollectApplesStep(g().steps, g().runnerz, timer(&Topuy33::dropTutorialApples));
+void TutorialRunner::runSteps() {
+    const TutorialRecords p = records();
+    TutorialSteps& t = p.t;
+    if (t.ovalcz != 0) return;
+    const Sheets& sheets = g().sheets;
+    remakeFirstTextOnce(t, p.rz, rules_.frameMakesFirstText);
+    const Place next3 = rules_.nextButton3At;
+    if (nextButton3Due(t, rules_.nextButtons))
+        showNextButton(t.nextd2z, t.onecq3z, "nextd2" + t.suffix, sheets.sheet13, next3.x, next3.y, nextButtons_.menu);
+    if (nextButton2Due(t, rules_.nextButtons))
+        showNextButton(t.nextd1z, t.onecq2z, "nextd1" + t.suffix, sheets.sheet14, 50, 200,
+                       nextButtons_.collectApplesStep);
+    if (nextButton1Due(t))
+        showNextButton(t.nextdz, t.onecq1z, "nextd" + t.suffix, sheets.sheet13, 200, 90, nextButtons_.speedStep);
+    const double mava = p.rz.mava;
+    scrollWorld(p.wz, mava);
+    t.appl1z.moveBy(-mava, 0);
+    t.appl2z.moveBy(-mava, 0);
+    flyThrownApples(p.rz);
+    heroFloorTest(p.rz);
+    turnUpright(p.rz);
 }
 
-void Topuy33::showAssumeApplesStep() { openAssumeApplesStep(g().steps, g().runnerz, timer(&Topuy33::showThrowStep)); }
+void TutorialRunner::onHeroTap() {
+    const TutorialRecords p = records();
+    if (inState() && p.rz.jcon1 == 1) tutorialJump(p.t, p.rz, rules_.jumpRise, [this] { resumeRunAnim(); });
+}
 
-void Topuy33::showThrowStep() { openThrowStep(g().steps, g().runnerz, rules_.tutorial); }
+void TutorialRunner::resumeRunAnim() {
+    Runner& rz = records().rz;
+    if (rz.hero) runAgain(rz);
+}
 
-void Topuy33::showTutorialMenu(const TouchEvent&) {
-    openTutorialMenu(g().steps, rules_.tutorial, rules_.tutorial.storyButton, touch(&Topuy33::startGame),
-                     touch(&Topuy33::restartTutorialSteps), touch(&Topuy33::showStoryAgain));
+void TutorialRunner::onSwipe(const TouchEvent& e) {
+    const TutorialRecords p = records();
+    TutorialSteps& t = p.t;
+    Runner& rz = p.rz;
+    if (!inState() || !rz.hero || !trackSwipe(rz, e)) return;
+    if (leftSwipeDue(rz)) {
+        if (rules_.throws == TutorialThrows::oneInFlight) {
+            if (t.aimco == 0) tutorialThrow(t, rz, [this] { removeThrow(); }, bodies_);
+        } else if (rz.attva >= 1) {
+            tutorialThrowIntoFreeSlot(t, rz, bodies_);
+        }
+    }
+    if (rightSwipeDue(rz)) tutorialBoost(t, rz, [this] { endSpeedBoost(); }, rules_.boostNeedsJump);
+}
+
+void TutorialRunner::endSpeedBoost() { stopSpeedBoost(records().rz); }
+
+void TutorialRunner::removeThrow() {
+    const TutorialRecords p = records();
+    if (!p.rz.herattack[0]) return;
+    p.rz.herattack[0].remove();
+    p.t.aimco = 0;
+}
+
+void TutorialRunner::onHeroCollision(const CollisionEvent& e) {
+    const TutorialRecords p = records();
+    if (catchTutorialApple(p.t, p.rz, e.other)) return;
+    if (rules_.platformLifts && isPlatform(e.other)) p.rz.hero.setY(kPlatformLiftY);
+}
+
+void TutorialRunner::dropApples() {
+    const TutorialRecords p = records();
+    // Apples of an earlier pass would otherwise stay behind with no handle.
+    if (rules_.dropRemovesOldApples && p.rz.hero) removeApplePair(p.t);
+    if (!dropApplePair(p.t, p.rz, bodies_)) return;
+    if (rules_.applesExpire) timers().after(5000, 1, [this] { removeApples(); });
+    timers().after(7800, 1, [this] { showAssumeApplesStep(); });
+}
+
+void TutorialRunner::removeApples() { removeApplePair(records().t); }
+
+void TutorialRunner::showSpeedStep() {
+    const TutorialRecords p = records();
+    openSpeedStep(p.t, p.rz);
+}
+
+void TutorialRunner::showCollectApplesStep() {
+    const TutorialRecords p = records();
+    openCollectApplesStep(p.t, p.rz, [this] { dropApples(); });
+}
+
+void TutorialRunner::showAssumeApplesStep() {
+    const TutorialRecords p = records();
+    openAssumeApplesStep(p.t, p.rz, [this] { showThrowStep(); });
+}
+
+void TutorialRunner::showThrowStep() {
+    const TutorialRecords p = records();
+    openThrowStep(p.t, p.rz, rules_);
+}
+
+void TutorialRunner::showMenu() {
+    const bool noStory = menu_.storyLeadsNowhere && menu_.storyLeadsNowhere();
+    openTutorialMenu(records().t, rules_, noStory ? StoryButton::none : rules_.storyButton, menu_.play,
+                     menu_.stepsAgain, menu_.storyAgain);
 }
 
 // Runs five times a second all game long: a callback holding only `this` is made without the heap.
-void Topuy33::blinkPanel() { blinkTutorialPanel(tutorialCopy(), rules_.tutorial, [this] { showBlinkPanel(); }); }
+void TutorialRunner::blinkPanel() {
+    TutorialSteps& t = records().t;
+    if (!inState() || !t.bbliz) return;
+    t.bbliz.setVisible(false);
+    timers().after(100, 1, [this] { showBlinkPanel(); });
+}
 
-void Topuy33::showBlinkPanel() { showTutorialPanel(tutorialCopy(), rules_.tutorial); }
+void TutorialRunner::showBlinkPanel() {
+    if (inState()) records().t.bbliz.setVisible(true);
+}
+
+void TutorialRunner::clearPass() {
+    const TutorialRecords p = records();
+    removeTutorialMenu(p.t);
+    resetTutorialSteps(p.t, p.rz, rules_.stepsAgainKeepsApples);
+}
+
+void TutorialRunner::replaySteps() {
+    clearPass();
+    const TutorialRecords p = records();
+    const TutorialEntry& entry = rules_.entry;
+    if (dueNow(entry.replayMakesText)) makeFirstTutorialText(p.t, p.rz, entry.text, entry.textY);
+}
+
+void TutorialRunner::endAtPlay() {
+    const TutorialRecords p = records();
+    Runner& rz = p.rz;
+    if (rules_.applesGoAtPlay) removeApplePair(p.t);
+    switch (rules_.atPlay) {
+        case TutorialAtPlay::hide:
+            for (Obj& apple : rz.herattack) apple.remove();
+            rz.hero.setVisible(false);
+            setWorldVisible(p.wz, false);
+            return;
+        case TutorialAtPlay::hideButClouds:
+            for (Obj& apple : rz.herattack) apple.setVisible(false);
+            rz.hero.setVisible(false);
+            setWorldButCloudsVisible(p.wz, false);
+            return;
+        case TutorialAtPlay::remove:
+        case TutorialAtPlay::removeButClouds:
+            for (Obj& apple : rz.herattack) apple.remove();
+            rz.hero.remove();
+            removeWorld(p.wz, rules_.atPlay == TutorialAtPlay::removeButClouds);
+            return;
+    }
+}
+
+void TutorialRunner::closeForGame() {
+    const TutorialRecords p = records();
+    removeTutorialMenu(p.t);
+    p.t.ovalcz = 1;
+    endAtPlay();
+}
+
+bool TutorialRunner::removed() const {
+    const TutorialAtPlay atPlay = rules_.atPlay;
+    const bool removedAtPlay = atPlay == TutorialAtPlay::remove || atPlay == TutorialAtPlay::removeButClouds;
+    return removedAtPlay && records().t.ovalcz == 1;
+}
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial's step machine: texts, blinking panel, next buttons, apples and end menu.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,19 +18,33 @@ namespace bw {
 // copy, "" for a tutorial on the game's names); the fields keep the copy's names.
 struct TutorialSteps {
     explicit TutorialSteps(std::string suffix) : suffix(std::move(suffix)) {}
-    std::string suffix;
-    double stepvary1z = 0, stepvary2z = 0, stepvary3z = 0;
-    double onecq1z = 0, onecq2z = 0, onecq3z = 0;
-    double impc = 0, impc1 = 0, limca = 0, ovalcz = 0, aimco = 0;
-    double onelasco1z = 0;  // 1 after a replay until the next frame's step block counts it on to 2
-    Obj fistepz;
-    std::array<Obj, 5> sestepz;  // sestep1z ... sestep5z
-    Obj thstepz, fostep1z;
-    std::array<Obj, 3> fostepz;  // fostep2z ... fostep4z
-    Obj bbliz;
-    Obj nextdz, nextd1z, nextd2z;
-    Obj pgimz, ssaimz, stoag;
-    Obj appl1z, appl2z;
+    std::string suffix;  // "z" for the tutorial copy, "" for a tutorial on the game's names
+    // The step flags: 0 or 1, back to 0 at every new pass.
+    double stepvary1z = 0;       // 1 once the jump step's gesture is made: a jump
+    double stepvary2z = 0;       // 1 once the speed step's gesture is made: a boost (after the jump, by the rules)
+    double stepvary3z = 0;       // 1 once the throw step's gesture is made: a throw that counts
+    double onecq1z = 0;          // times next button 1 was shown this pass; it is shown only while 0
+    double onecq2z = 0;          // the same for next button 2
+    double onecq3z = 0;          // the same for next button 3
+    double impc = 0;             // 1 once next button 1 has opened the speed step
+    double impc1 = 0;            // 1 once next button 2 has opened the collect-apples step
+    double limca = 0;            // 1 once the throw step is open: from then on a throw counts and spends an apple
+    double ovalcz = 0;           // 1 once play has ended the tutorial: its frames do no more step work
+    double aimco = 0;            // 1 while a tutorial apple is in flight, until its remover takes it: one at a time
+    double onelasco1z = 0;       // 1 after a replay until the next frame's step block counts it on to 2
+    Obj fistepz;                 // the first text, "tap on 'Tansy' ...": the jump step
+    std::array<Obj, 5> sestepz;  // the speed step's texts, sestep1z ... sestep5z
+    Obj thstepz;                 // the collect-apples text
+    Obj fostep1z;                // the assumption text: two apples held
+    std::array<Obj, 3> fostepz;  // the throw step's texts, fostep2z ... fostep4z
+    Obj bbliz;                   // the blinking panel beside the step's texts
+    Obj nextdz;                  // next button 1, to the speed step
+    Obj nextd1z;                 // next button 2, to the collect-apples step
+    Obj nextd2z;                 // next button 3, to the end menu
+    Obj pgimz;                   // the end menu's play button
+    Obj ssaimz;                  // the end menu's see-steps-again button
+    Obj stoag;                   // the end menu's story button
+    Obj appl1z, appl2z;          // the two dropped apples to catch
 
     void report(StateFields& out) const;
 };
@@ -40,26 +55,9 @@ struct TutorialRecords {
     Runner& rz;
     WorldCopy& wz;
 };
-// The z records: every game scene's tutorial, and the stand-alone ones but one.
-TutorialRecords tutorialCopy();
 
-// The tutorial heroine at (155, 156), running, with the heroines' body in the given layer and her
-// contact handler; with reuseHeld a heroine the runner holds is taken instead of a new one.
-void makeTutorialHeroine(Runner& rz, CollisionListener onContact, layer::Membership bodies, bool reuseHeld = false);
-
-// Whether the screen state lets the tutorial act: always in a scene without a screen state.
-bool inTutorialState(const TutorialRules& rules);
-
-void showTutorialWorld();              // heroz and every tutorial layer visible
-void parkTutorialHero();               // heroz held at y 600 in the game
-
-// startGame's end of the tutorial: the dropped apples go where the rules say, and its thrown
-// apples, heroine and world are hidden or removed by the rules' atPlay.
-void endTutorialAtPlay(const TutorialRecords& p, const TutorialRules& rules);
-// Play from the tutorial: its end menu gone, the tutorial over (ovalcz 1), then endTutorialAtPlay.
-void closeTutorialForGame(const TutorialRecords& p, const TutorialRules& rules);
-// The tutorial has been played out and removed for good: it can never run again.
-bool tutorialRemoved(const TutorialRules& rules);
+void showTutorialWorld();  // heroz and every tutorial layer visible
+void parkTutorialHero();   // heroz held at y 600 in the game
 
 // The first tutorial text, "tap on 'Tansy' ...", centred 90 right of the heroine at the given y.
 void makeFirstTutorialText(TutorialSteps& t, const Runner& rz, FirstTextMaking how, double y);
@@ -70,14 +68,6 @@ void setJumpStepAtEntry(TutorialSteps& t, JumpStepAtEntry jumpStep);
 // The step block's first duty: after a replay (onelasco1z 1), once, the first text is made again
 // as the scene's frame makes it (if at all), and onelasco1z goes on to 2.
 void remakeFirstTextOnce(TutorialSteps& t, const Runner& rz, std::optional<FirstTextMaking> frameMakesText);
-
-// The scene's handlers that the next buttons run.
-struct NextButtonHandlers {
-    TouchListener showSpeedStep, showCollectApplesStep, showTutorialMenu;
-};
-// A tutorial frame's step work while the tutorial is not over: the first text after a replay,
-// next buttons 3, 2, 1, the world, its apples and the thrown apple moved, the floor test, upright.
-void runTutorialSteps(const TutorialRecords& p, const TutorialRules& rules, const NextButtonHandlers& h);
 
 // ---- the step machine, over a step record and the tutorial heroine ----
 
@@ -96,9 +86,6 @@ void openSpeedStep(TutorialSteps& t, const Runner& rz);  // speed texts, panel o
 void openCollectApplesStep(TutorialSteps& t, const Runner& rz, Timers::Callback drop);
 // The apple text goes and two apples fall, their bodies in the given layer. False without her.
 bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies = {});
-// The drop, then the apples' expiry where the rules have it and the assumption step 7800 ms later.
-void dropTutorialApplePair(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback removeApples,
-                           Timers::Callback assume, layer::Membership bodies);
 void removeApplePair(TutorialSteps& t);
 // Two apples held, the assumption text; the throw step 2500 ms later.
 void openAssumeApplesStep(TutorialSteps& t, Runner& rz, Timers::Callback throwStep);
@@ -113,28 +100,11 @@ void clearStepFlags(TutorialSteps& t);  // the six step flags stepvary1z-3z, one
 // A new pass from the jump step: the step flags and the apples held back to 0, and the first text
 // asked for again (onelasco1z 1).
 void resetTutorialSteps(TutorialSteps& t, Runner& rz, bool keepApples = false);
-// The end menu's way to a new pass: menu removed, the steps reset by the rules.
-void clearTutorialPass(const TutorialRecords& p, const TutorialRules& rules);
-// See steps again: a new pass, and the first text where the replay makes it.
-void replayTutorialSteps(const TutorialRecords& p, const TutorialRules& rules);
 // Everything of the tutorial back to its load values, for the way back to the title.
 void resetTutorialRun(TutorialSteps& t, Runner& rz);
 
 // Gestures of the tutorial heroine.
 void tutorialJump(TutorialSteps& t, Runner& rz, double rise, Timers::Callback resumeRun);
-// A tap on her: the jump, in the tutorial state while she may jump.
-void tutorialHeroTap(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback resumeRun);
-void resumeTutorialRun(Runner& rz);  // "right" again, while she exists
-// The screen-wide touch: throw and boost by the rules, in the tutorial state while she exists.
-void tutorialSwipe(const TutorialRecords& p, const TutorialRules& rules, const TouchEvent& e, Timers::Callback removeThrow,
-                   Timers::Callback endBoost, layer::Membership bodies = {});
-// removeThrow's work: the flying apple gone, and the next may fly.
-void removeTutorialThrow(const TutorialRecords& p);
-// What touches her: a tutorial apple is caught; a platform lifts her where the rules say.
-void tutorialHeroContact(const TutorialRecords& p, const TutorialRules& rules, const Obj& other);
-// The panel hidden 100 ms of every 200 in the tutorial state; showAgain runs 100 ms later.
-void blinkTutorialPanel(const TutorialRecords& p, const TutorialRules& rules, Timers::Callback showAgain);
-void showTutorialPanel(const TutorialRecords& p, const TutorialRules& rules);
 // A left swipe with no apple in flight: throws one when she holds one (spending it only in the
 // throw step), and in any case spends the touch's throw. remover runs 1500 ms later.
 void tutorialThrow(TutorialSteps& t, Runner& rz, Timers::Callback remover, layer::Membership body = {});
@@ -145,5 +115,78 @@ void tutorialThrowIntoFreeSlot(TutorialSteps& t, Runner& rz, layer::Membership b
 void tutorialBoost(TutorialSteps& t, Runner& rz, Timers::Callback endBoost, bool needsJump);
 // An apple that touches her is caught: one more held. True when other was a tutorial apple.
 bool catchTutorialApple(TutorialSteps& t, Runner& rz, const Obj& other);
+
+// One tutorial as a scene runs it: the records it runs on, its rules, the layer of its bodies and
+// what its end menu's buttons run. The game scene and every stand-alone tutorial scene own one.
+// Its handlers are bound to it once, in the order the owner registers them.
+class TutorialRunner {
+public:
+    // What the end menu's buttons run: the owning scene's handlers.
+    struct Menu {
+        TouchListener play, stepsAgain, storyAgain;
+        std::function<bool()> storyLeadsNowhere = {};  // where set and true, no story button is made
+    };
+    // onGameNames: the game's runner and world with a step record of its own; otherwise the z records.
+    TutorialRunner(const TutorialRules& rules, layer::Membership bodies, Menu menu, bool onGameNames = false);
+    TutorialRunner(const TutorialRunner&) = delete;  // its handlers hold it
+    TutorialRunner& operator=(const TutorialRunner&) = delete;
+
+    TutorialRecords records() const;
+    // Whether the screen state lets the tutorial act: always in a scene without a screen state.
+    bool inState() const;
+
+    // ---- load ----
+    // The heroine at (155, 156), running, with the heroines' body in the runner's layer and her
+    // contact handler; with reuseHeld a heroine the runner holds is taken instead of a new one.
+    void makeHeroine(bool reuseHeld = false);
+    void registerListeners();  // the tap on her, then the screen-wide swipe
+    void startPanelBlink();    // blinkPanel every 200 ms, for ever
+
+    // ---- frame ----
+    // The step work while the tutorial is not over (ovalcz 0): the first text after a replay, next
+    // buttons 3, 2, 1, the world, its apples and the thrown apple moved, the floor test, upright.
+    void runSteps();
+
+    // ---- handlers ----
+    void onHeroTap();  // the jump, in the tutorial state while she may jump
+    void resumeRunAnim();
+    void onSwipe(const TouchEvent& e);  // throw and boost by the rules, in the tutorial state while she exists
+    void endSpeedBoost();
+    void removeThrow();                             // the flying apple gone, and the next may fly
+    void onHeroCollision(const CollisionEvent& e);  // a tutorial apple is caught; a platform lifts her by the rules
+    // The drop, then the apples' expiry where the rules have it and the assumption step 7800 ms later.
+    void dropApples();
+    void removeApples();
+    void showSpeedStep();
+    void showCollectApplesStep();
+    void showAssumeApplesStep();
+    void showThrowStep();
+    void showMenu();
+    // The panel hidden 100 ms of every 200 in the tutorial state.
+    void blinkPanel();
+    void showBlinkPanel();
+
+    // ---- passes and the end ----
+    void clearPass();    // the end menu's way to a new pass: menu removed, the steps reset by the rules
+    void replaySteps();  // see steps again: a new pass, and the first text where the replay makes it
+    // startGame's end of the tutorial: the dropped apples go where the rules say, and its thrown
+    // apples, heroine and world are hidden or removed by the rules' atPlay.
+    void endAtPlay();
+    void closeForGame();  // play from the tutorial: its end menu gone, the tutorial over (ovalcz 1), then endAtPlay
+    // The tutorial has been played out and removed for good: it can never run again.
+    bool removed() const;
+
+private:
+    // What the next buttons run, bound once: a frame makes no new listeners.
+    struct NextButtonHandlers {
+        TouchListener speedStep, collectApplesStep, menu;
+    };
+
+    const TutorialRules& rules_;
+    layer::Membership bodies_;
+    Menu menu_;
+    bool onGameNames_;
+    NextButtonHandlers nextButtons_;
+};
 
 }  // namespace bw

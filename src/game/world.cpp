@@ -176,13 +176,13 @@ void moveWorldLayers(WorldCopy& w, double speed) {
 void replaceWorldGroups(WorldCopy& w) {
     if (w.cloud[4].x() <= -130) placeCloudGroup(w.cloud, 0, w.cloud[9].x() + 200);  // 1
     if (w.cloud[9].x() <= -130) placeCloudGroup(w.cloud, 5, w.cloud[4].x() + 200);  // 2
-    if (w.tree[2].x() <= -100) {                                                     // 3
+    if (w.tree[2].x() <= -100) {                                                    // 3
         placeSceneryGroup(w, 0);
         w.house[3].setY(239);
         w.house[4].setY(300);
     }
-    if (w.tree[5].x() <= -100) placeSceneryGroup(w, 1);  // 4
-    for (auto& fan : w.wfan) fan.rotate(2);              // 5
+    if (w.tree[5].x() <= -100) placeSceneryGroup(w, 1);           // 4
+    for (auto& fan : w.wfan) fan.rotate(2);                       // 5
     if (w.mount[6].x() <= -200) placeMountainGroup(w.mount, 0);   // 6
     if (w.mount[13].x() <= -200) placeMountainGroup(w.mount, 7);  // 7
     if (w.bac[0].x() <= -450) w.bac[0].setX(w.bac[1].x() + 800);  // 8
@@ -214,17 +214,15 @@ void setWorldButCloudsVisible(WorldCopy& w, bool visible) {
 }
 
 void removeWorld(WorldCopy& w, bool keepClouds) {
+    const auto remove = [](Obj& o) { o.remove(); };
     if (keepClouds)
-        forEachLayerButClouds(w, removeIfPresent);
+        forEachLayerButClouds(w, remove);
     else
-        forEachLayer(w, removeIfPresent);
+        forEachLayer(w, remove);
 }
 
 void WorldCopy::report(StateFields& out) const {
-    bw::report(out, "gvx" + suffix, gvx);
-    bw::report(out, "lby" + suffix, lby);
-    bw::report(out, "ltx" + suffix, ltx);
-    bw::report(out, "lty" + suffix, lty);
+    bw::report(out, {{"gvx", gvx}, {"lby", lby}, {"ltx", ltx}, {"lty", lty}}, suffix);
 }
 
 }  // namespace bw

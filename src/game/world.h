@@ -12,16 +12,18 @@ namespace bw {
 
 struct WorldCopy {
     explicit WorldCopy(std::string suffix) : suffix(std::move(suffix)) {}
-    std::string suffix;  // "" for the game, "z" for the tutorial copy
-    std::array<Obj, 2> bac;
-    std::array<Obj, 10> cloud;
-    std::array<Obj, 10> house;
-    std::array<Obj, 14> mount;  // mount[0] is mount1
-    std::array<Obj, 6> tree;
-    std::array<Obj, 2> wbody, wfan, tent, cicle;
-    std::array<Obj, 8> ground;
-    std::array<Obj, 10> lta;
-    double gvx = 40, lby = 316, ltx = 50, lty = 310;  // build cursors
+    std::string suffix;              // "" for the game, "z" for the tutorial copy
+    std::array<Obj, 2> bac;          // the backgrounds bac1, bac2
+    std::array<Obj, 10> cloud;       // cloud1 ... cloud10
+    std::array<Obj, 10> house;       // house1 ... house10
+    std::array<Obj, 14> mount;       // the mountains: mount[0] is mount1
+    std::array<Obj, 6> tree;         // the scenery's trees tree1 ... tree6
+    std::array<Obj, 2> wbody, wfan;  // the windmills' bodies and fans
+    std::array<Obj, 2> tent, cicle;  // the scenery's tents and circles
+    std::array<Obj, 8> ground;       // the ground strip, ground[1] ... ground[8]
+    std::array<Obj, 10> lta;         // the top line's segments, with their static bodies
+    double gvx = 40, lby = 316;      // the ground strip's build cursor, x and y
+    double ltx = 50, lty = 310;      // the top line's build cursor, x and y
 
     void report(StateFields& out) const;
 };

@@ -13,10 +13,10 @@ struct Options {
     bool help = false;        // print the usage and stop
     bool listScenes = false;  // print the scene names and stop
     bool headless = false;
-    std::string scene;                 // empty: start-up, which enters topuy33
+    std::string scene;                   // empty: start-up, which enters topuy33
     std::optional<std::int64_t> frames;  // headless default: kDefaultHeadlessFrames; window: until closed
     std::uint64_t seed = 1;
-    HeadlessPlan record;               // input, trace, dumps and screenshots; its frames come from `frames`
+    HeadlessPlan record;  // input, trace, dumps and screenshots; its frames come from `frames`
     std::string platform;
     std::string assetDir;
 };

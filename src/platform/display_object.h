@@ -53,10 +53,10 @@ struct DisplayObject {
     // sprite
     std::shared_ptr<const Sheet> sheet;
     std::shared_ptr<const SequenceList> sequences;
-    int sequence = 0;           // index into *sequences
+    int sequence = 0;  // index into *sequences
     bool playing = false;
-    Thirds playStart = 0;       // time the current pass began
-    Thirds pausedElapsed = 0;   // elapsed time kept while not playing
+    Thirds playStart = 0;      // time the current pass began
+    Thirds pausedElapsed = 0;  // elapsed time kept while not playing
 
     b2Body* body = nullptr;
     std::uint64_t bodyWrittenInStep = 0;  // the physics step before which the game last moved the body

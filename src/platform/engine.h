@@ -23,9 +23,9 @@ namespace bw {
 
 struct RunConfig {
     std::uint64_t seed = 1;
-    std::string assetDir;        // empty: defaultAssetDir()
-    std::string platformName;    // empty: the real one
-    bool echoLog = false;        // print log lines to standard output
+    std::string assetDir;      // empty: defaultAssetDir()
+    std::string platformName;  // empty: the real one
+    bool echoLog = false;      // print log lines to standard output
 };
 
 // Named numbers the scenes expose to the dump ("wincon", "score", ...), in print order.

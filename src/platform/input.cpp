@@ -41,7 +41,7 @@ void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
     for (const Obj& handle : receivers_) {
         DisplayObject* o = handle.get();
         if (!o || !o->visible || !o->onTouch) continue;  // removed or hidden by an earlier receiver
-        const auto listener = o->onTouch;                 // it may remove its own object
+        const auto listener = o->onTouch;                // it may remove its own object
         (*listener)(event);
     }
     for (std::size_t i = 0; i < screenListeners && i < screenTouch_.size(); ++i) {

@@ -31,8 +31,8 @@ std::optional<Mp3Frame> mp3Frame(std::uint32_t header) {
     static constexpr int kMpeg2Kbps[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
     static constexpr int kMpeg1Rates[4] = {44100, 48000, 32000, 0};
     if ((header >> 21) != 0x7FF) return std::nullopt;  // no frame sync
-    const unsigned version = (header >> 19) & 3;        // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1
-    const unsigned layer = (header >> 17) & 3;          // 1: layer III
+    const unsigned version = (header >> 19) & 3;       // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1
+    const unsigned layer = (header >> 17) & 3;         // 1: layer III
     const unsigned bitrateIndex = (header >> 12) & 15;
     const unsigned rateIndex = (header >> 10) & 3;
     if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return std::nullopt;

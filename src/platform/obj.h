@@ -49,7 +49,7 @@ public:
     void scale(double sx, double sy);
     bool visible() const;
     void setVisible(bool visible);
-    double width() const;   // unscaled
+    double width() const;  // unscaled
     double height() const;
 
     // Texts.

@@ -16,6 +16,22 @@ const char* phaseName(Phase phase) {
     return "";
 }
 
+namespace {
+
+// A new object of a kind at its place, under the name of the global that holds it.
+std::unique_ptr<DisplayObject> placedObject(ObjectKind kind, const std::string& name, std::string source, double x,
+                                            double y) {
+    auto object = std::make_unique<DisplayObject>();
+    object->kind = kind;
+    object->name = name;
+    object->source = std::move(source);
+    object->x = x;
+    object->y = y;
+    return object;
+}
+
+}  // namespace
+
 Stage::Stage(Assets& assets, Physics& physics, const Clock& clock)
     : assets_(assets), physics_(physics), clock_(clock) {}
 
@@ -24,12 +40,7 @@ Stage::~Stage() = default;
 
 Obj Stage::newImage(const std::string& name, const std::string& file, double x, double y) {
     const ImageSize size = assets_.imageSize(file, name);
-    auto object = std::make_unique<DisplayObject>();
-    object->kind = ObjectKind::image;
-    object->name = name;
-    object->source = file;
-    object->x = x;
-    object->y = y;
+    auto object = placedObject(ObjectKind::image, name, file, x, y);
     object->width = size.width;
     object->height = size.height;
     return add(std::move(object));
@@ -38,12 +49,7 @@ Obj Stage::newImage(const std::string& name, const std::string& file, double x, 
 Obj Stage::newText(const std::string& name, const std::string& text, double x, double y, int fontSize, Color fill) {
     int w = 0, h = 0;
     assets_.textSize(text, fontSize, w, h);
-    auto object = std::make_unique<DisplayObject>();
-    object->kind = ObjectKind::text;
-    object->name = name;
-    object->source = text;
-    object->x = x;
-    object->y = y;
+    auto object = placedObject(ObjectKind::text, name, text, x, y);
     object->width = w;
     object->height = h;
     object->fontSize = fontSize;
@@ -53,12 +59,7 @@ Obj Stage::newText(const std::string& name, const std::string& text, double x, d
 
 Obj Stage::newSprite(const std::string& name, std::shared_ptr<const Sheet> sheet,
                      std::shared_ptr<const SequenceList> sequences, double x, double y) {
-    auto object = std::make_unique<DisplayObject>();
-    object->kind = ObjectKind::sprite;
-    object->name = name;
-    object->source = sheet ? sheet->file : std::string();
-    object->x = x;
-    object->y = y;
+    auto object = placedObject(ObjectKind::sprite, name, sheet ? sheet->file : std::string(), x, y);
     if (sheet) {
         assets_.imageSize(sheet->file, name);  // a missing or damaged sheet is found now, not when drawn
         object->width = sheet->layout.frameWidth;

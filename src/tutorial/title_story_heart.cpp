@@ -37,8 +37,8 @@ public:
     // The background stays under the tutorial.
     void continueToTutorial() {
         Screens& sc = g().screens;
-        removeIfPresent(sc.contre);
-        for (Obj& line : sc.lint) removeIfPresent(line);
+        sc.contre.remove();
+        for (Obj& line : sc.lint) line.remove();
         scenes().enter("demosi5");
     }
 };
@@ -51,7 +51,7 @@ public:
         sc.dif = stage().newImage("dif", "heart.png", 150, 150);
         sc.dif.setTouchListener([this](const TouchEvent&) { removeHeart(); });
     }
-    void removeHeart() { removeIfPresent(g().screens.dif); }
+    void removeHeart() { g().screens.dif.remove(); }
 };
 
 }  // namespace

@@ -33,13 +33,18 @@ public:
     explicit TutorialScene(TutorialSceneRow row)
         : Scene(row.name),
           row_(std::move(row)),
-          nextButtons_{[this](const TouchEvent&) { showSpeedStep(); },
-                       [this](const TouchEvent&) { showCollectApplesStep(); },
-                       [this](const TouchEvent&) { showTutorialMenu(); }} {}
+          tutorial_(row_.rules, kBodies,
+                    {.play = [this](const TouchEvent&) { startGame(); },
+                     .stepsAgain = [this](const TouchEvent&) { restartTutorialSteps(); },
+                     .storyAgain = [this](const TouchEvent&) { showStoryAgain(); },
+                     // Once the story scene has been entered it builds nothing again: no button leads there.
+                     .storyLeadsNowhere =
+                         [this] { return !row_.storyScene.empty() && scenes().loaded(row_.storyScene); }},
+                    row_.onGameNames) {}
 
     void load() override {
         Globals& s = g();
-        const TutorialRecords p = records();
+        const TutorialRecords p = tutorial_.records();
         physics().start(0, 6);
         if (row_.storyState) {
             makeContinueSheet(s.sheets);
@@ -52,7 +57,7 @@ public:
         buildTopLine(p.wz, kBodies);
         makeGameSheets(s.sheets);
         makeMenuSheets(s.sheets);
-        makeTutorialHeroine(p.rz, [this](const CollisionEvent& e) { onTutorialHeroCollision(e); }, kBodies, reuse);
+        tutorial_.makeHeroine(reuse);
         if (row_.buildOnlyWithoutHeroine) {
             p.rz.hero.setVisible(true);
             setWorldButCloudsVisible(p.wz, true);
@@ -60,54 +65,20 @@ public:
         makeFirstTutorialText(p.t, p.rz, FirstTextMaking::anew, p.rz.hero.y() - 120);
         if (row_.storyState) buildStory();
         if (row_.startScreen) buildStartScreen(s.screens, [this](const TouchEvent&) { showStory(); });
-        timers().after(200, 0, [this] { blinkPanel(); });
-        p.rz.hero.setTouchListener([this](const TouchEvent&) { onTutorialHeroTap(); });
+        tutorial_.startPanelBlink();
+        tutorial_.registerListeners();
         input().addFrameListener([this] { tutorialLoop(); });
-        input().addScreenTouchListener([this](const TouchEvent& e) { onTutorialSwipe(e); });
         scenes().setRecycleOnSceneChange(true);
     }
 
-    // ---- frame and gestures ----
+    // ---- frame ----
 
     void tutorialLoop() {
-        const TutorialRecords p = records();
+        const TutorialRecords p = tutorial_.records();
         // A hidden heroine's throws stay out of sight, wherever the tutorial stands.
         if (rules().atPlay == TutorialAtPlay::hideButClouds && p.rz.hero && !p.rz.hero.visible())
             for (Obj& apple : p.rz.herattack) apple.setVisible(false);
-        if (!inTutorialState(rules()) || p.t.ovalcz != 0) return;
-        runTutorialSteps(p, rules(), nextButtons_);
-    }
-    void onTutorialHeroTap() { tutorialHeroTap(records(), rules(), [this] { resumeTutorialRunAnim(); }); }
-    void resumeTutorialRunAnim() { resumeTutorialRun(records().rz); }
-    void onTutorialSwipe(const TouchEvent& e) {
-        tutorialSwipe(records(), rules(), e, [this] { removeTutorialThrow1(); }, [this] { endTutorialSpeedBoost(); },
-                      kBodies);
-    }
-    void endTutorialSpeedBoost() { stopSpeedBoost(records().rz); }
-    void removeTutorialThrow1() { removeTutorialThrow(records()); }
-    void onTutorialHeroCollision(const CollisionEvent& e) { tutorialHeroContact(records(), rules(), e.other); }
-    void blinkPanel() { blinkTutorialPanel(records(), rules(), [this] { showBlinkPanel(); }); }
-    void showBlinkPanel() { showTutorialPanel(records(), rules()); }
-
-    // ---- steps ----
-
-    void showSpeedStep() { openSpeedStep(records().t, records().rz); }
-    void showCollectApplesStep() {
-        openCollectApplesStep(records().t, records().rz, [this] { dropTutorialApples(); });
-    }
-    void dropTutorialApples() {
-        dropTutorialApplePair(records(), rules(), [this] { removeApplePair(records().t); },
-                              [this] { showAssumeApplesStep(); }, kBodies);
-    }
-    void showAssumeApplesStep() { openAssumeApplesStep(records().t, records().rz, [this] { showThrowStep(); }); }
-    void showThrowStep() { openThrowStep(records().t, records().rz, rules()); }
-    void showTutorialMenu() {
-        // Once the story scene has been entered it builds nothing again: no button leads there.
-        const bool storyBuilt = !row_.storyScene.empty() && scenes().loaded(row_.storyScene);
-        openTutorialMenu(records().t, rules(), storyBuilt ? StoryButton::none : rules().storyButton,
-                         [this](const TouchEvent&) { startGame(); },
-                         [this](const TouchEvent&) { restartTutorialSteps(); },
-                         [this](const TouchEvent&) { showStoryAgain(); });
+        if (tutorial_.inState()) tutorial_.runSteps();
     }
 
     // ---- screens ----
@@ -124,33 +95,28 @@ public:
         removeStoryScreen(sc);
     }
     void startGame() {
-        closeTutorialForGame(records(), rules());
+        tutorial_.closeForGame();
         // Where a runner game already runs beneath, it goes on instead of a second one on its records.
         if (!row_.playScene.empty() && !g().runner.hero) scenes().enter(row_.playScene);
     }
-    void restartTutorialSteps() { replayTutorialSteps(records(), rules()); }
+    void restartTutorialSteps() { tutorial_.replaySteps(); }
     void showStoryAgain() {
-        const TutorialRecords p = records();
         if (row_.storyScene.empty()) {
             g().screens.wincon = *row_.storyState;
-            clearTutorialPass(p, rules());
+            tutorial_.clearPass();
             buildStory();
             return;
         }
-        removeTutorialMenu(p.t);
+        TutorialSteps& t = tutorial_.records().t;
+        removeTutorialMenu(t);
         // A hidden world scrolls on beneath the story; a removed one is over.
-        if (rules().atPlay != TutorialAtPlay::hideButClouds) p.t.ovalcz = 1;
-        endTutorialAtPlay(p, rules());
+        if (rules().atPlay != TutorialAtPlay::hideButClouds) t.ovalcz = 1;
+        tutorial_.endAtPlay();
         scenes().enter(row_.storyScene);
     }
 
 private:
     const TutorialRules& rules() const { return row_.rules; }
-    TutorialRecords records() const {
-        Globals& s = g();
-        if (row_.onGameNames) return {s.gameSteps, s.runner, s.world};
-        return tutorialCopy();
-    }
     void buildStory() {
         Globals& s = g();
         buildNewStoryScreen(s.screens, s.sheets, [this](const TouchEvent&) { startTutorial(); });
@@ -165,7 +131,7 @@ private:
     }
 
     TutorialSceneRow row_;
-    NextButtonHandlers nextButtons_;  // bound once: a frame makes no new listeners
+    TutorialRunner tutorial_;  // on the row's records, by its rules
 };
 
 // What every stand-alone tutorial has against the game scene's.

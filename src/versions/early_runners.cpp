@@ -43,14 +43,19 @@ void registerEarlyRunners() {
         bool mainMenuButtonWorks;
         bool secondSlotNeedsHealth;
     };
+    using enum GameOverScreen;
+    // clang-format off
     const Row rows[] = {
-        {"topuy", true, true, true, 0, GameOverScreen::full, false, false, true},
-        {"topuy1", true, true, true, 0, GameOverScreen::full, true, false, true},
-        {"topuy2", true, true, true, 0, GameOverScreen::full, true, true, true},
-        {"exrsv", false, false, true, 0, GameOverScreen::small, false, false, true},
-        {"chagainscene", false, false, false, 2, GameOverScreen::chocolateField, false, false, true},
-        {"lastrial", false, false, true, 2, GameOverScreen::stillPicture, false, false, false},
+        //               ceiling letter creation      ice creams  game-over       play again  main-menu     second slot
+        // name          clamp   sound  needs health  at load     screen          clears all  button works  needs health
+        {"topuy",        true,   true,  true,         0,          full,           false,      false,        true},
+        {"topuy1",       true,   true,  true,         0,          full,           true,       false,        true},
+        {"topuy2",       true,   true,  true,         0,          full,           true,       true,         true},
+        {"exrsv",        false,  false, true,         0,          small,          false,      false,        true},
+        {"chagainscene", false,  false, false,        2,          chocolateField, false,      false,        true},
+        {"lastrial",     false,  false, true,         2,          stillPicture,   false,      false,        false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = earlyRunnerRules();
         r.ceilingClamp = row.ceilingClamp;

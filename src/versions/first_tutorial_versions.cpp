@@ -12,11 +12,17 @@ void registerFirstTutorialVersions() {
         bool gameHandlersTestState;
         ContactStateTest contacts;
     };
+    using enum TutorialAtPlay;
+    using enum ContactStateTest;
+    // clang-format off
     const Row rows[] = {
-        {"topuy3", TutorialAtPlay::removeButClouds, false, ContactStateTest::none},
-        {"topuy4", TutorialAtPlay::removeButClouds, true, ContactStateTest::ouchTextOnly},
-        {"topuy5", TutorialAtPlay::remove, true, ContactStateTest::ouchTextOnly},
+        //         tutorial at play  game handlers  contact rules
+        // name    (atPlay)          test state     that test state
+        {"topuy3", removeButClouds,  false,         none},
+        {"topuy4", removeButClouds,  true,          ouchTextOnly},
+        {"topuy5", remove,           true,          ouchTextOnly},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = playedOutTutorial(row.atPlay);
         r.secondThrow = SecondThrow::displace;

@@ -12,12 +12,17 @@ void registerKeptWorldVersions() {
         double textY;              // of the first text made at an entry after a game
         bool tutorialFramesHideRow;
     };
+    using enum JumpStepAtEntry;
+    // clang-format off
     const Row rows[] = {
-        {"topuy10", false, JumpStepAtEntry::untouched, 30, false},
-        {"topuy11", true, JumpStepAtEntry::done, 30, false},
-        {"topuy12", true, JumpStepAtEntry::done, 30, false},
-        {"topuy13", true, JumpStepAtEntry::cleared, 90, true},
+        //          story clears  jump step   first text  tutorial frames
+        // name     steps         at entry    y           hide the row
+        {"topuy10", false,        untouched,  30,         false},
+        {"topuy11", true,         done,       30,         false},
+        {"topuy12", true,         done,       30,         false},
+        {"topuy13", true,         cleared,    90,         true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = heartRowTutorial();
         r.tutorialFramesHideRow = row.tutorialFramesHideRow;

@@ -2,27 +2,25 @@
 #include "versions/versions.h"
 
 namespace bw {
-namespace {
-
-GameRules topuy30() {
-    GameRules r = withoutAds();
-    r.secondThrow = SecondThrow::displace;
-    return r;
-}
-
-GameRules topuy32() {
-    GameRules r;
-    r.ads.continueToTutorial = false;
-    return r;
-}
-
-}  // namespace
 
 void registerLateVersions() {
-    registerVersion("topuy32", topuy32());
-    registerVersion("topuy31", withoutAds());
-    registerVersion("topuy30", topuy30());
-    registerVersion("topuy29", withoutAds());
+    struct Row {
+        const char* name;
+        AdSites ads;
+        SecondThrow secondThrow = SecondThrow::whenSlotFree;
+    };
+    const Row rows[] = {
+        {.name = "topuy32", .ads = {.continueToTutorial = false}},
+        {.name = "topuy31", .ads = AdSites::none()},
+        {.name = "topuy30", .ads = AdSites::none(), .secondThrow = SecondThrow::displace},
+        {.name = "topuy29", .ads = AdSites::none()},
+    };
+    for (const Row& row : rows) {
+        GameRules r;
+        r.ads = row.ads;
+        r.secondThrow = row.secondThrow;
+        registerVersion(row.name, r);
+    }
 }
 
 }  // namespace bw

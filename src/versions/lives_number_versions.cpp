@@ -16,12 +16,17 @@ void registerLivesNumberVersions() {
         std::optional<Place> livesNumberAt;
         ContactStateTest contacts;
     };
+    using enum ContactStateTest;
+    // clang-format off
     const Row rows[] = {
-        {"topuy6", 23, true, Place{417, 10}, ContactStateTest::everyRule},
-        {"topuy7", 23, false, std::nullopt, ContactStateTest::heroineRuleOnly},
-        {"topuy8", 500, true, Place{400, 10}, ContactStateTest::everyRule},
-        {"topuy9", 500, false, std::nullopt, ContactStateTest::everyRule},
+        //         load row  load row shows  lives number     contact rules
+        // name    step      first only      at               that test state
+        {"topuy6", 23,       true,           Place{417, 10},  everyRule},
+        {"topuy7", 23,       false,          std::nullopt,    heroineRuleOnly},
+        {"topuy8", 500,      true,           Place{400, 10},  everyRule},
+        {"topuy9", 500,      false,          std::nullopt,    everyRule},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = playedOutTutorial(TutorialAtPlay::remove);
         r.tutorial.applesGoAtPlay = true;

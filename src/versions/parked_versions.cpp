@@ -14,12 +14,16 @@ void registerParkedVersions() {
         bool pinHeroinesEachFrame;
         bool tutorialApplesExpire;
     };
+    // clang-format off
     const Row rows[] = {
-        {"topuy22", 56, 56, false, false},
-        {"topuy23", 56, 56, true, false},
-        {"topuy24", 56, 56, true, true},
-        {"topuy25", 160, 156, true, true},
+        //          tutorial  game heroine  pin heroines  tutorial
+        // name     start y   start y       each frame    apples expire
+        {"topuy22", 56,       56,           false,        false},
+        {"topuy23", 56,       56,           true,         false},
+        {"topuy24", 56,       56,           true,         true},
+        {"topuy25", 160,      156,          true,         true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = silent();
         r.firstScreen = FirstScreen::startScreen;

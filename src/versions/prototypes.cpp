@@ -60,7 +60,7 @@ public:
         if (takeLollipopOrStep(e.other)) return;
         for (Obj& ice : s.items.ice)
             if (e.other == ice) {
-                removeIfPresent(ice);
+                ice.remove();
                 s.hud.icenos += 1;
                 return;
             }

@@ -11,12 +11,17 @@ void registerReworkedHeartVersions() {
         bool gameFramesApplyHeartRule;
         HeroineWait gameHeroineInTutorial;
     };
+    using enum HeroineWait;
+    // clang-format off
     const Row rows[] = {
-        {"topuy18", true, false, HeroineWait::droppedBelow},
-        {"topuy19", true, true, HeroineWait::droppedBelow},
-        {"topuy20", false, true, HeroineWait::droppedBelow},
-        {"topuy21", false, true, HeroineWait::heldAtTop},
+        //          heart row  game frames apply  game heroine
+        // name     from load  the heart rule     in the tutorial
+        {"topuy18", true,      false,             droppedBelow},
+        {"topuy19", true,      true,              droppedBelow},
+        {"topuy20", false,     true,              droppedBelow},
+        {"topuy21", false,     true,              heldAtTop},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GameRules r = startScreenTutorial();
         r.secondThrow = SecondThrow::displace;

@@ -3,32 +3,26 @@
 #include "versions/versions.h"
 
 namespace bw {
-namespace {
-
-GameRules topuy27() {
-    GameRules r = silent();
-    r.secondThrow = SecondThrow::displace;
-    return r;
-}
-
-GameRules topuy26() {
-    GameRules r = topuy27();
-    r.tutorial = highJumpTutorial(160);
-    return r;
-}
-
-GameRules topuy28() {
-    GameRules r = silent();
-    r.titleZoom = true;
-    return r;
-}
-
-}  // namespace
 
 void registerTitleVersions() {
-    registerVersion("topuy28", topuy28());
-    registerVersion("topuy27", topuy27());
-    registerVersion("topuy26", topuy26());
+    struct Row {
+        const char* name;
+        SecondThrow secondThrow = SecondThrow::whenSlotFree;
+        TutorialRules tutorial = {};
+        bool titleZoom = false;
+    };
+    const Row rows[] = {
+        {.name = "topuy28", .titleZoom = true},
+        {.name = "topuy27", .secondThrow = SecondThrow::displace},
+        {.name = "topuy26", .secondThrow = SecondThrow::displace, .tutorial = highJumpTutorial(160)},
+    };
+    for (const Row& row : rows) {
+        GameRules r = silent();
+        r.secondThrow = row.secondThrow;
+        r.tutorial = row.tutorial;
+        r.titleZoom = row.titleZoom;
+        registerVersion(row.name, r);
+    }
 }
 
 }  // namespace bw

@@ -7,23 +7,37 @@
 namespace bw {
 
 void registerVersion(const std::string& name, const GameRules& rules);
-// The reference without any advertisement, from which most versions start.
+
+// The bases the families start from, each one the base above it with the changes named:
+//
+//   GameRules{}                           the reference, topuy33
+//     withoutAds()                        no advertisement
+//       silent()                          no music either: only the GAME OVER letters' sound plays
+//         earlyRunnerRules()              (early_runners.h) the game from load in every state, the heart
+//                                         row laid at load 23 apart and at every play again, monster1
+//                                         hurting
+//           prototypeRules()              (prototypes.cpp) no letter sound, no load row, monster1
+//                                         harmless, no ceiling, creation at any health, jump 130
+//         startScreenTutorial()           the start screen, platforms never parked, unpinned heroines,
+//                                         the game heroine put at y 56 at play and dropped below the field
+//                                         in the tutorial; the high tutorial jump from y 56, its apples
+//                                         staying, its bodies apart from the game's
+//           heartRowTutorial()            a heart row from load, 500 apart, that every start replaces and
+//                                         only damage hides
+//             playedOutTutorial(atPlay)   a row 23 apart, monster1 hurting, the game heroine left alone
+//                                         in the tutorial, no entry block, the first text made again by
+//                                         the frame after a replay, a main menu that resets nothing (the
+//                                         story's continue then starts a game), the tutorial ended by atPlay
+//
+// The tutorial's own base beside TutorialRules{}: highJumpTutorial(startY), a jump of 135 from
+// startY with no platform rule.
 GameRules withoutAds();
-// Without advertisements and music: only the game-over letters' sound plays.
 GameRules silent();
-// The tutorial that jumps 135 from the given start height, with no platform rule.
 TutorialRules highJumpTutorial(double startY);
-// Silent, with the start screen and platforms never parked; unpinned heroines, the game heroine
-// put at y 56 at play and below the field in the tutorial; the high tutorial jump from y 56, its
-// apples staying, its bodies apart.
 GameRules startScreenTutorial();
-// The start-screen tutorial with a heart row from load, 500 apart, that every start replaces and
-// only damage hides.
 GameRules heartRowTutorial();
-// The heart-row tutorial that play ends for good: a row 23 apart from load, monster1 hurting, the
-// game heroine left alone meanwhile, no entry block, the first text made again by the frame after
-// a replay, and a main menu that resets nothing (the story's continue then starts a game).
 GameRules playedOutTutorial(TutorialAtPlay atPlay);
+
 void registerLeaderboardVersions();
 void registerLateVersions();
 void registerTitleVersions();

@@ -11,11 +11,11 @@ namespace {
 
 class CollectiblesTest : public GameFixture {
 protected:
-    void play(std::uint64_t seed = 1) {
+    // A run in the game state straight from load.
+    void enterInGame(std::uint64_t seed = 1) {
         enter("topuy33", seed);
         s().screens.wincon = 3;
     }
-    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
     Collectibles& items() { return s().items; }
 };
 
@@ -28,7 +28,7 @@ TEST_F(CollectiblesTest, PlatformHeightsStayWithin91To210) {
     };
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        play(seed);
+        enterInGame(seed);
         for (double h : items().plapo) see(h);
         for (int round = 0; round < 100; ++round) {
             items().platform[2].setX(-200);
@@ -45,7 +45,7 @@ TEST_F(CollectiblesTest, PlatformHeightsStayWithin91To210) {
 }
 
 TEST_F(CollectiblesTest, LoadLayoutTiesItemsToPlatforms) {
-    play();
+    enterInGame();
     const auto& plapo = items().plapo;
     EXPECT_EQ(items().lolli[0].x(), 850);
     EXPECT_EQ(items().lolli[0].y(), plapo[0] - 25);
@@ -58,14 +58,14 @@ TEST_F(CollectiblesTest, LoadLayoutTiesItemsToPlatforms) {
 }
 
 TEST_F(CollectiblesTest, RecyclesAtMinus200NotMinus199) {
-    play();
+    enterInGame();
     Obj& platform3 = items().platform[2];
     platform3.setX(-199);
     recyclePlatforms();
     EXPECT_EQ(platform3.x(), -199);
     EXPECT_FALSE(items().lrav[0]);
 
-    removeIfPresent(items().lolli[1]);  // picked before the recycling
+    items().lolli[1].remove();  // picked before the recycling
     platform3.setX(-200);
     recyclePlatforms();
     const double lrav1 = *items().lrav[0], lrav2 = *items().lrav[1], lrav3 = *items().lrav[2];
@@ -87,7 +87,7 @@ TEST_F(CollectiblesTest, RecyclesAtMinus200NotMinus199) {
 }
 
 TEST_F(CollectiblesTest, LollipopsWobbleWithinTheirBounds) {
-    play();
+    enterInGame();
     const double x0 = items().lolli[0].x();
     double low[2] = {0, 0}, high[2] = {0, 0};
     for (int frame = 0; frame < 200; ++frame) {
@@ -115,7 +115,7 @@ TEST_F(CollectiblesTest, IceCreamSpacing) {
         {400, 359, 400, 359},
         {359, 400, 359, 400},
     };
-    play();
+    enterInGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ice1) + " / " + std::to_string(c.ice2));
         items().ice[0].setX(c.ice1);
@@ -127,7 +127,7 @@ TEST_F(CollectiblesTest, IceCreamSpacing) {
 }
 
 TEST_F(CollectiblesTest, IcePopupOnlyWithHealthAndRemovedByTheFirstTimer) {
-    play();
+    enterInGame();
     Obj& hero = s().runner.hero;
     const double firstAt = run->clock.nowMs();
     contact(hero, items().ice[0]);
@@ -157,7 +157,7 @@ TEST_F(CollectiblesTest, IcePopupOnlyWithHealthAndRemovedByTheFirstTimer) {
 TEST_F(CollectiblesTest, LollipopRespawnsAfter10sOnlyInAGame) {
     for (const double healthAtRespawn : {5.0, 0.0}) {
         SCOPED_TRACE("health " + std::to_string(healthAtRespawn));
-        play();
+        enterInGame();
         contact(s().runner.hero, items().lolli[2]);
         EXPECT_FALSE(items().lolli[2]);
         const double pickedAt = run->clock.nowMs();
@@ -170,7 +170,7 @@ TEST_F(CollectiblesTest, LollipopRespawnsAfter10sOnlyInAGame) {
 }
 
 TEST_F(CollectiblesTest, AppleCatchAndLoss) {
-    play();
+    enterInGame();
     Obj& hero = s().runner.hero;
     scene().dropAppleWave();
     ASSERT_TRUE(items().wea[0]);
@@ -200,7 +200,7 @@ TEST_F(CollectiblesTest, AppleCatchAndLoss) {
 }
 
 TEST_F(CollectiblesTest, AppleWaveTimers) {
-    play();
+    enterInGame();
     scene().dropAppleWave();
     const double waveAt = run->clock.nowMs();
     untilMs(waveAt + 2000);
@@ -222,9 +222,9 @@ TEST_F(CollectiblesTest, MakersSkipOutsideAGame) {
     };
     for (const Case c : {Case{0, 5}, Case{1, 5}, Case{2, 5}, Case{3, 0}}) {
         SCOPED_TRACE("wincon " + std::to_string(c.wincon) + " health " + std::to_string(c.health));
-        play();
+        enterInGame();
         scene().removeIceCreams();
-        removeIfPresent(items().lolli[0]);
+        items().lolli[0].remove();
         s().screens.wincon = c.wincon;
         s().hud.health = c.health;
         scene().spawnIceCreams();

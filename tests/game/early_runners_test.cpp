@@ -128,9 +128,7 @@ TEST_F(EarlyRunnerTest, PlayAgainLeavesItsScenesLeftoversAndSheLandsOnTheFloor) 
         enter(c.scene);
         frames(60);
         loseTheGame();
-        const Obj butb = s().over.butb;
-        tap(butb.x(), butb.y());
-        frames(1);
+        tapAndRun(s().over.butb);
         expectCounts(c.left);
         EXPECT_EQ(s().hud.health, 5);
         EXPECT_EQ(s().over.svar, 0);
@@ -154,8 +152,7 @@ TEST_F(EarlyRunnerTest, TheMainMenuButtonWorksOnlyInTopuy2) {
         SCOPED_TRACE(scene);
         enter(scene);
         loseTheGame();
-        tap(300, 220);
-        frames(1);
+        tapAndRun(s().over.mmn);  // there, but not working
         EXPECT_EQ(s().hud.health, 0);
         EXPECT_EQ(s().over.svar, 1);
         EXPECT_EQ(run->scenes.current(), scene);
@@ -179,8 +176,7 @@ TEST_F(EarlyRunnerTest, TheMainMenuButtonWorksOnlyInTopuy2) {
             frames(10);
             loseTheGame();
             const double score = s().hud.score;
-            tap(300, 220);
-            frames(1);
+            tapAndRun(s().over.mmn);
             EXPECT_EQ(entries, titleThere ? 1 : 0);
             EXPECT_EQ(traced("log no scene named \"firle\""), !titleThere);
             EXPECT_EQ(s().hud.health, 5);
@@ -207,8 +203,7 @@ TEST_F(EarlyRunnerTest, TheLoadTimelineRunsOnThroughPlayAgain) {
     enter("topuy1");
     untilMs(5000);
     loseTheGame();
-    tap(s().over.butb.x(), s().over.butb.y());
-    frames(1);
+    tapAndRun(s().over.butb);
     struct Due {
         double ms;
         std::function<bool()> there;

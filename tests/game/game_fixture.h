@@ -48,6 +48,21 @@ protected:
         touch(Phase::began, x, y, x, y);
         touch(Phase::ended, x, y, x, y);
     }
+    // A tap, and the frame that delivers it.
+    void tapAndRun(double x, double y) {
+        tap(x, y);
+        frames(1);
+    }
+    // A tap on a button where it stands, and the frame that delivers it.
+    void tapAndRun(const Obj& button) {
+        ASSERT_TRUE(button);
+        tapAndRun(button.x(), button.y());
+    }
+    // Runs frames until done() holds, at most a minute of play.
+    template <class F> void until(F done) {
+        for (int i = 0; i < 1800 && !done(); ++i) frames(1);
+        ASSERT_TRUE(done());
+    }
     // Runs frames until the heroine's jump is armed (she stands on her floor), for at most 4 s.
     void untilJumpArmed(const Runner& r) {
         for (int k = 0; k < 120 && r.jcon1 != 1; ++k) frames(1);
@@ -55,7 +70,7 @@ protected:
     }
     // A finger's first touch on a button, between frames, so that what its handler sets can be
     // read before the physics moves anything.
-    void press(const Obj& button) {
+    void pressBetweenFrames(const Obj& button) {
         ASSERT_TRUE(button);
         const auto listener = button.get()->onTouch;
         ASSERT_TRUE(listener);
@@ -89,27 +104,26 @@ protected:
 
     Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
 
-    // Each way there goes through the buttons as a player would touch them.
-    void toStory() {
-        tap(s().screens.vfirbu.x(), s().screens.vfirbu.y());  // the title's steps or the start screen's apple
-        frames(1);
-    }
+    // Each way there goes through the buttons as a player would touch them, but for the
+    // tutorial's pass, which is the tutorial tests' own.
+    void toStory() { tapAndRun(s().screens.vfirbu); }  // the title's steps or the start screen's apple
+    void continueToTutorial() { tapAndRun(s().screens.contre); }
     void toTutorial() {
         toStory();
-        tap(400, 295);  // continue
+        continueToTutorial();
+    }
+    // The end menu opened at once, as next button 3 opens it.
+    void openEndMenu() {
+        scene().tutorial().showMenu();
         frames(1);
     }
-    void toEndMenu() {
+    void skipToEndMenu() {
         toTutorial();
-        scene().showTutorialMenu(TouchEvent{});  // the pass itself is the tutorial's tests'
-        frames(1);
+        openEndMenu();
     }
-    void toGame() {
-        tap(240, 250);  // play
-        frames(1);
-    }
+    void playFromTitle() { tapAndRun(s().screens.vfirbu1); }
     void toGameOver() {
-        toGame();
+        playFromTitle();
         frames(3);
         s().hud.health = 0;
         frames(1);
@@ -151,6 +165,9 @@ protected:
     Scene* current() { return run->scenes.scene(run->scenes.current()); }
 
     Globals& s() { return g(); }
+    // The tutorial's records: the copy's, where every game scene's tutorial runs.
+    TutorialSteps& t() { return s().stepsz; }
+    Runner& rz() { return s().runnerz; }
 
     std::unique_ptr<Engine> run;
 };

@@ -20,8 +20,8 @@ protected:
     // A game from the title's play button, lost after a few frames.
     void loseAGame(double health = 0) {
         enter();
-        tap(240, 250);
-        frames(5);
+        playFromTitle();
+        frames(4);
         loseAgain(health);
     }
     // The load's ice creams still stand, hidden, in the letters' columns.
@@ -91,8 +91,8 @@ TEST_F(GameOverTest, BuiltOnceOverTheHiddenGame) {
 
 TEST_F(GameOverTest, TheFinalScoreIsTheScoreAtTheBuild) {
     enter();
-    tap(240, 250);
-    frames(2);
+    playFromTitle();
+    frames(1);
     s().hud.score = 42;
     loseAgain();
     s().hud.score = 49;
@@ -126,8 +126,7 @@ TEST_F(GameOverTest, PlayAgainGoesOnInTheSameWorldWithFreshCounters) {
     const double worldX = s().world.bac[0].x();
     s().hud.lnos = 3;
     const std::size_t mark = traceMark();
-    tap(143, 220);
-    frames(1);
+    tapAndRun(over().butb);
     const std::vector<std::string> effects = effectsSince(mark);
     ASSERT_EQ(effects.size(), 4u);
     EXPECT_EQ(effects[2], "audio.pause 1");
@@ -161,22 +160,21 @@ TEST_F(GameOverTest, PlayAgainGoesOnInTheSameWorldWithFreshCounters) {
 
 TEST_F(GameOverTest, MainMenuGoesBackToTheTitleWithTheTutorialReset) {
     loseAGame();
-    s().steps.ovalcz = 1;
-    s().steps.aimco = 1;
+    s().stepsz.ovalcz = 1;
+    s().stepsz.aimco = 1;
     s().runnerz.mava = 3;
     s().runnerz.jcon1 = 1;
-    s().steps.limca = 1;
+    s().stepsz.limca = 1;
     const std::size_t mark = traceMark();
-    tap(300, 220);
-    frames(1);
+    tapAndRun(over().mmn);
     EXPECT_EQ(effectsSince(mark), (std::vector<std::string>{"audio.pause 2", "audio.resume 1"}));
     EXPECT_EQ(s().screens.wincon, 0);
     EXPECT_EQ(over().svar, 0);
     EXPECT_FALSE(over().mmn || over().laback);
     EXPECT_TRUE(s().screens.vfirbu && s().screens.vfirbu1 && s().screens.titleLetters[12]);
-    EXPECT_EQ(s().steps.ovalcz, 0);
-    EXPECT_EQ(s().steps.aimco, 0);
-    EXPECT_EQ(s().steps.limca, 0);
+    EXPECT_EQ(s().stepsz.ovalcz, 0);
+    EXPECT_EQ(s().stepsz.aimco, 0);
+    EXPECT_EQ(s().stepsz.limca, 0);
     EXPECT_EQ(s().runnerz.mava, 1);
     EXPECT_EQ(s().runnerz.jcon1, 0);
     // Nothing of the game shows behind the title, and the platforms wait out of view.

@@ -61,8 +61,7 @@ TEST_F(HeartRowVersionsTest, EveryStartLaysOneFreshRowRoundAndRoundAgain) {
         SCOPED_TRACE(scene);
         const bool tutorialHidesRow = std::string(scene) >= "topuy13";
         enter(scene);
-        openStory();
-        continueToTutorial();
+        toTutorial();
         EXPECT_EQ(heartsShown(), tutorialHidesRow ? 0 : 5);
         playStepsToMenu();
         play();
@@ -77,8 +76,7 @@ TEST_F(HeartRowVersionsTest, EveryStartLaysOneFreshRowRoundAndRoundAgain) {
         mainMenu();
         expectFreshRow();
         EXPECT_EQ(stageNames().back(), "vfirbu");
-        openStory();
-        continueToTutorial();
+        toTutorial();
         EXPECT_EQ(heartsShown(), tutorialHidesRow ? 0 : 5);
         for (const std::string& line : effectsSince(0))
             EXPECT_TRUE(line == "audio.load socf.mp3" || line.rfind("audio.play socf.mp3 ", 0) == 0) << line;
@@ -126,7 +124,7 @@ TEST_F(HeartRowVersionsTest, AfterAGameBothHeroinesReachTheirFloors) {
     for (const char* scene : kScenes) {
         SCOPED_TRACE(scene);
         enter(scene);
-        toGame();
+        playThroughTutorial();
         until([&] { return s().runner.jcon1 == 1; });
         const double gameFloorY = hero().y();
         endGame();
@@ -135,8 +133,7 @@ TEST_F(HeartRowVersionsTest, AfterAGameBothHeroinesReachTheirFloors) {
         platform.setX(heroz().x());
         platform.setY(200);
         mainMenu();
-        openStory();
-        continueToTutorial();
+        toTutorial();
         landTutorialHero();
         EXPECT_GE(heroz().y(), 273);
         const double floorY = heroz().y();

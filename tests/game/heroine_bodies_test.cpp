@@ -24,18 +24,18 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
-        toEndMenu();
-        press(s().steps.pgimz);
+        skipToEndMenu();
+        pressBetweenFrames(s().stepsz.pgimz);
         frames(30);
         s().hud.health = 0;
         frames(1);
-        press(s().over.mmn);
+        pressBetweenFrames(s().over.mmn);
         frames(1);
         toStory();
         Obj& body = c.platform ? s().items.platform[0] : s().items.lolli[0];
         body.setX(155);
         body.setY(200);
-        press(s().screens.contre);
+        pressBetweenFrames(s().screens.contre);
         frames(90);
         Runner& rz = s().runnerz;
         if (!c.reachesFloor) {
@@ -46,7 +46,7 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
         untilJumpArmed(rz);
         EXPECT_GE(rz.hero.y(), kFloorY);
         const double standing = rz.hero.y();
-        press(rz.hero);
+        pressBetweenFrames(rz.hero);
         EXPECT_EQ(rz.hero.y(), standing - 135);
     }
 }
@@ -72,29 +72,28 @@ TEST_F(HeroineBodiesTest, AHeroinePutBackAfterWaitingOutOfPlayFallsFromRest) {
         SCOPED_TRACE(std::string(c.scene) + (c.afterAGame ? " after a game" : ""));
         enter(c.scene);
         Runner& r = s().runner;
-        Runner& rz = s().runnerz;
         if (c.afterAGame) {
-            toEndMenu();
-            press(s().steps.pgimz);
+            skipToEndMenu();
+            pressBetweenFrames(t().pgimz);
             frames(120);
             for (int k = 0; k < 60; ++k) {
                 frames(1);
-                EXPECT_EQ(rz.hero.y(), 600);  // parked through the game
-                EXPECT_EQ(rz.hero.vy(), 0);
+                EXPECT_EQ(rz().hero.y(), 600);  // parked through the game
+                EXPECT_EQ(rz().hero.vy(), 0);
             }
             s().hud.health = 0;
             frames(1);
-            press(s().over.mmn);
+            pressBetweenFrames(s().over.mmn);
             frames(300);  // the title and the story, with no game frame holding her
-            EXPECT_EQ(rz.hero.y(), 600);
+            EXPECT_EQ(rz().hero.y(), 600);
         }
         toStory();
-        press(s().screens.contre);
+        pressBetweenFrames(s().screens.contre);
         frames(1);
-        EXPECT_LE(std::abs(rz.hero.vy()), kOneStep);
+        EXPECT_LE(std::abs(rz().hero.vy()), kOneStep);
         frames(900);  // a long tutorial
-        scene().showTutorialMenu(TouchEvent{});
-        press(s().steps.pgimz);
+        openEndMenu();
+        pressBetweenFrames(t().pgimz);
         for (int k = 1; k <= 60; ++k) {
             frames(1);
             SCOPED_TRACE(k);

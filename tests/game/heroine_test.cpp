@@ -17,7 +17,6 @@ protected:
         frames(60);
         s().screens.wincon = 3;
     }
-    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
     Runner& runner() { return s().runner; }
     Obj& hero() { return s().runner.hero; }
 };
@@ -151,7 +150,7 @@ TEST_F(HeroineTest, TwoSlots) {
     frames(1);
     EXPECT_EQ(runner().attva, 1);
     EXPECT_EQ(runner().realcon, 1);
-    removeIfPresent(slot[0]);  // as a hit would
+    slot[0].remove();  // as a hit would
     touch(Phase::moved, 80, 160, 100, 160);
     frames(1);
     EXPECT_FALSE(slot[0]);
@@ -209,7 +208,7 @@ TEST_F(HeroineTest, SlotRemoverTakesWhateverTheSlotHolds) {
     frames(1);
     const double thrownAt = run->clock.nowMs();
     untilMs(thrownAt + 300);
-    removeIfPresent(runner().herattack[0]);  // a hit
+    runner().herattack[0].remove();  // a hit
     untilMs(thrownAt + 500);
     swipe(100, 90);
     frames(1);

@@ -24,8 +24,7 @@ TEST_F(KeptWorldVersionsTest, AnEntryAfterAGameFollowsEachScenesRow) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scene);
         enter(row.scene);
-        openStory();
-        continueToTutorial();
+        toTutorial();
         EXPECT_EQ(heartsShown(), row.tutorialHidesRow ? 0 : 5);
         playStepsToMenu();
         play();
@@ -36,7 +35,7 @@ TEST_F(KeptWorldVersionsTest, AnEntryAfterAGameFollowsEachScenesRow) {
         mainMenu();
         EXPECT_EQ(t().ovalcz, 0);
         t().stepvary2z = 1;  // a flag left set: only a clearing story resets it
-        openStory();
+        toStory();
         EXPECT_EQ(t().stepvary2z, row.storyClearsSteps ? 0 : 1);
         t().stepvary2z = 0;
 
@@ -59,8 +58,7 @@ TEST_F(KeptWorldVersionsTest, TheFrameAfterAReplayMakesTheMissingFirstTextOnce) 
     for (const auto& [scene, entryTextY] : {std::pair{"topuy10", 30.0}, std::pair{"topuy13", 90.0}}) {
         SCOPED_TRACE(scene);
         enter(scene);
-        openStory();
-        continueToTutorial();
+        toTutorial();
         playStepsToMenu();
         stepsAgain();  // the tap's own frame is the next tutorial frame
         ASSERT_TRUE(t().fistepz);
@@ -80,8 +78,7 @@ TEST_F(KeptWorldVersionsTest, TheFrameAfterAReplayMakesTheMissingFirstTextOnce) 
         play();
         endGame();
         mainMenu();
-        openStory();
-        continueToTutorial();
+        toTutorial();
         playStepsToMenu();
         storyAgain();
         continueToTutorial();
@@ -93,8 +90,7 @@ TEST_F(KeptWorldVersionsTest, TheFrameAfterAReplayMakesTheMissingFirstTextOnce) 
 
 TEST_F(KeptWorldVersionsTest, TvlCountsEveryGameFrameAndNothingResetsIt) {
     enter("topuy10");
-    openStory();
-    continueToTutorial();
+    toTutorial();
     playStepsToMenu();
     EXPECT_EQ(s().screens.tvl, 0);
     play();  // that frame is the first game frame
@@ -104,8 +100,7 @@ TEST_F(KeptWorldVersionsTest, TvlCountsEveryGameFrameAndNothingResetsIt) {
     frames(4);
     EXPECT_EQ(s().screens.tvl, 15);  // game-over frames count too
     mainMenu();
-    openStory();
-    continueToTutorial();
+    toTutorial();
     frames(10);
     EXPECT_EQ(s().screens.tvl, 15);
     EXPECT_NE(run->dump().find(" tvl=15 "), std::string::npos);

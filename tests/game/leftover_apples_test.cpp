@@ -31,7 +31,7 @@ TEST_F(LeftoverApplesTest, AnUncaughtTutorialAppleStaysWhereItLiesAfterPlay) {
             frames(1);
         }
         const bool gameNames = c.scene == std::string("demoso");
-        TutorialSteps& t = gameNames ? s().gameSteps : s().steps;
+        TutorialSteps& t = gameNames ? s().steps : s().stepsz;
         // Next button 2 as its gestures bring it, then the apples drop and come to rest.
         t.stepvary1z = t.stepvary2z = t.impc = 1;
         frames(1);

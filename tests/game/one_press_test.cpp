@@ -11,13 +11,11 @@ namespace {
 
 class OnePress : public GameFixture {
 protected:
-    TutorialSteps& t() { return s().steps; }
-
     // The step flags as the gestures leave them, then next button 3 pressed by its own handler.
     void showEndMenu() {
         t().stepvary1z = t().stepvary2z = t().stepvary3z = t().impc = t().impc1 = 1;
         frames(1);
-        press(t().nextd2z);
+        pressBetweenFrames(t().nextd2z);
         frames(1);
         ASSERT_TRUE(t().stoag);
     }

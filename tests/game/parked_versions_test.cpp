@@ -27,13 +27,9 @@ using Heights = std::array<double, 3>;
 
 class ParkedVersionsTest : public GameFixture {
 protected:
-    void toEndMenuNow() {
-        scene().showTutorialMenu(TouchEvent{});
-        frames(1);
-    }
     void play() {
-        toEndMenuNow();
-        press(s().steps.pgimz);
+        openEndMenu();
+        pressBetweenFrames(s().stepsz.pgimz);
     }
     void gameOver() {
         s().hud.health = 0;
@@ -62,18 +58,18 @@ TEST_F(ParkedVersionsTest, EachVersionRunsTheRoadFromTheStartScreenAndBack) {
         for (const Obj& heart : s().hud.hearti) EXPECT_FALSE(heart);
         EXPECT_EQ(effectsSince(0), std::vector<std::string>{"audio.load socf.mp3"});
 
-        press(sc.vfirbu);
+        pressBetweenFrames(sc.vfirbu);
         EXPECT_EQ(sc.wincon, 1);
         EXPECT_FALSE(sc.vfirb || sc.vfirbu);
         frames(1);
-        press(sc.contre);
+        pressBetweenFrames(sc.contre);
         EXPECT_EQ(heroz.y(), v.tutorialStartY);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(s().items.platform[k].y(), s().items.plapo[k] + 1000);
         frames(1);
 
         untilJumpArmed(s().runnerz);
         const double standing = heroz.y();
-        press(heroz);
+        pressBetweenFrames(heroz);
         EXPECT_EQ(heroz.y(), standing - 135);
 
         play();
@@ -91,13 +87,13 @@ TEST_F(ParkedVersionsTest, EachVersionRunsTheRoadFromTheStartScreenAndBack) {
         frames(1);
 
         gameOver();
-        press(s().over.butb);
+        pressBetweenFrames(s().over.butb);
         EXPECT_EQ(hero.y(), 56);
         frames(1);
 
         gameOver();
         const Heights standingPlatforms = platformHeights();
-        press(s().over.mmn);
+        pressBetweenFrames(s().over.mmn);
         EXPECT_EQ(sc.wincon, 0);
         EXPECT_TRUE(sc.vfirbu && !sc.vfirbu1);
         EXPECT_EQ(platformHeights(), standingPlatforms);
@@ -115,9 +111,9 @@ TEST_F(ParkedVersionsTest, PlatformsComeBackToTheHeightsTheyHadBeforeTheFirstPar
         std::function<Heights()> toLastTutorial;  // the heights the platforms must return to
     };
     auto toTutorial = [this] {
-        press(s().screens.vfirbu);
+        pressBetweenFrames(s().screens.vfirbu);
         frames(1);
-        press(s().screens.contre);
+        pressBetweenFrames(s().screens.contre);
         frames(1);
     };
     auto loadHeights = [this] { return Heights{s().items.plapo[0], s().items.plapo[1], s().items.plapo[2]}; };
@@ -128,11 +124,11 @@ TEST_F(ParkedVersionsTest, PlatformsComeBackToTheHeightsTheyHadBeforeTheFirstPar
          }},
         {"story again", [&] {
              toTutorial();
-             toEndMenuNow();
-             press(s().steps.stoag);
+             openEndMenu();
+             pressBetweenFrames(s().stepsz.stoag);
              frames(1);
              for (int k = 0; k < 3; ++k) EXPECT_EQ(s().items.platform[k].y(), s().items.plapo[k] + 1000);
-             press(s().screens.contre);
+             pressBetweenFrames(s().screens.contre);
              frames(1);
              return loadHeights();
          }},
@@ -143,7 +139,7 @@ TEST_F(ParkedVersionsTest, PlatformsComeBackToTheHeightsTheyHadBeforeTheFirstPar
              gameOver();
              frames(20);  // the hidden world goes on moving
              const Heights atMenu = platformHeights();
-             press(s().over.mmn);
+             pressBetweenFrames(s().over.mmn);
              frames(1);
              toTutorial();
              return atMenu;
@@ -171,18 +167,18 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
     for (const Parked& v : kParked) {
         SCOPED_TRACE(v.scene);
         enter(v.scene);
-        press(s().screens.vfirbu);
+        pressBetweenFrames(s().screens.vfirbu);
         frames(1);
-        press(s().screens.contre);
+        pressBetweenFrames(s().screens.contre);
         frames(1);
-        TutorialSteps& t = s().steps;
+        TutorialSteps& t = s().stepsz;
         const double dropMs = run->clock.nowMs();
-        scene().dropTutorialApples();
+        scene().tutorial().dropApples();
         const double dropX = t.appl2z.x();
         untilMs(dropMs + 5000);
         if (v.applesExpire) {
             EXPECT_FALSE(t.appl1z || t.appl2z);
-            scene().dropTutorialApples();
+            scene().tutorial().dropApples();
             play();
             frames(1);
             EXPECT_FALSE(t.appl1z || t.appl2z);
@@ -192,7 +188,7 @@ TEST_F(ParkedVersionsTest, UncaughtTutorialAppleExpiresOrStaysByVersion) {
         const Obj stray = t.appl2z;
         EXPECT_LT(stray.x(), dropX - 140);  // it rides the tutorial world
 
-        scene().dropTutorialApples();  // the new pair falls well right of it
+        scene().tutorial().dropApples();  // the new pair falls well right of it
         EXPECT_NE(t.appl2z, stray);
         play();
         frames(1);
@@ -212,19 +208,18 @@ TEST_F(ParkedVersionsTest, ATapAtTheCoveredContinueButtonChangesNothing) {
         tap(400, 295);
         frames(1);
         EXPECT_EQ(s().screens.wincon, 0);
-        EXPECT_TRUE(s().screens.contre && s().screens.vfirbu && s().steps.fistepz);
+        EXPECT_TRUE(s().screens.contre && s().screens.vfirbu && s().stepsz.fistepz);
         EXPECT_EQ(s().items.platform[0].y(), s().items.plapo[0]);
-        tap(300, 200);  // the apple still leads on
-        frames(1);
+        tapAndRun(s().screens.vfirbu);  // the apple still leads on
         EXPECT_EQ(s().screens.wincon, 1);
     }
 }
 
 TEST_F(ParkedVersionsTest, AGameStartedLateMeetsItsFirstSpawnsAtTheNextTicks) {
     enter("topuy24");
-    press(s().screens.vfirbu);
+    pressBetweenFrames(s().screens.vfirbu);
     frames(1);
-    press(s().screens.contre);
+    pressBetweenFrames(s().screens.contre);
     untilMs(40500);
     startGameNow();
     struct Spawn {

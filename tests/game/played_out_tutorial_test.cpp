@@ -91,8 +91,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
     for (const Version& v : kVersions) {
         SCOPED_TRACE(v.scene);
         enter(v.scene);
-        openStory();
-        continueToTutorial();
+        toTutorial();
         EXPECT_EQ(t().fistepz.y(), 36);  // the load's first text
         playStepsToMenu();
         EXPECT_NEAR(hero().y(), kFloorY, 10);  // nothing held her up top or put her below: she stands on the floor
@@ -105,7 +104,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
 
         EXPECT_NEAR(hero().y() - hero().vy() / 30, 56, 0.5);  // where play put her before the frame's step
         EXPECT_EQ(s().screens.wincon, 3);
-        EXPECT_EQ(s().steps.ovalcz, 1);
+        EXPECT_EQ(s().stepsz.ovalcz, 1);
         EXPECT_FALSE(heroz());
         EXPECT_FALSE(t().pgimz || t().ssaimz || t().stoag);
         EXPECT_EQ(tutorialWorldObjects(), v.keepsClouds ? 10 : 0);
@@ -127,12 +126,12 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         EXPECT_EQ(heartsShown(), 5);
         EXPECT_EQ(s().screens.wincon, 0);
         EXPECT_TRUE(s().screens.vfirbu);
-        EXPECT_EQ(s().steps.ovalcz, 1);  // nothing of the tutorial is set back
+        EXPECT_EQ(s().stepsz.ovalcz, 1);  // nothing of the tutorial is set back
         if (v.livesNumberX) {
             EXPECT_EQ(s().hud.lifetext.text(), "-1");  // the ended game's
         }
 
-        openStory();
+        toStory();
         EXPECT_EQ(s().screens.wincon, 1);
         ASSERT_TRUE(s().screens.contre);  // the story is made again
         continueToTutorial();
@@ -178,7 +177,7 @@ TEST_F(PlayedOutTutorialTest, AJumpJustBeforePlayLeavesNothingToFail) {
         playToEndMenu();
         landTutorialHero();
         const double y = heroz().y();
-        scene().onTutorialHeroTap(TouchEvent{});
+        scene().tutorial().onHeroTap();
         EXPECT_EQ(heroz().y(), y - 135);
         play();
         EXPECT_FALSE(heroz());
@@ -193,15 +192,14 @@ TEST_F(PlayedOutTutorialTest, UncaughtTutorialApplesStayUntilTheNextDropOrForGoo
     for (const auto& [name, keepsThem] : {std::pair{"topuy3", true}, std::pair{"topuy6", false}}) {
         SCOPED_TRACE(name);
         enter(name);
-        openStory();
-        continueToTutorial();
-        scene().dropTutorialApples();
+        toTutorial();
+        scene().tutorial().dropApples();
         t().appl1z.setX(2000);  // out of her way
         t().appl2z.setX(2100);
         untilMs(run->clock.nowMs() + 5100);
         EXPECT_TRUE(t().appl1z && t().appl2z);
 
-        scene().dropTutorialApples();  // a later pass's drop
+        scene().tutorial().dropApples();  // a later pass's drop
         EXPECT_EQ(count("appl1z") + count("appl2z"), keepsThem ? 4 : 2);
         scene().startGame(TouchEvent{});
         EXPECT_EQ(count("appl1z") + count("appl2z"), keepsThem ? 4 : 0);

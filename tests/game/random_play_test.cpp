@@ -73,11 +73,13 @@ const std::vector<Allowance> kAllowedDuplicates = {
 // nothing holds them up: a row excuses their fall there, and only there. Over the field every
 // body comes to rest on a floor, and a heroine out of play is parked.
 const std::vector<Allowance> kAllowedFalls = {
-    {"*", "appl1z appl2z appl1 appl2", "an uncaught tutorial apple scrolls on with the tutorial past the left end of its floor"},
+    {"*", "appl1z appl2z appl1 appl2",
+     "an uncaught tutorial apple scrolls on with the tutorial past the left end of its floor"},
     {"*", "herattack2z herattack2",
-     "a second throw leaves the slot's apple behind, flown far right of the floor or pushed past its left end by a monster"},
+     "a second throw leaves the slot's apple behind, flown far right of the floor or pushed past its left end"},
     {"*", "monstergn", "the green monster walks on past the left end of the floor until its removal timer"},
-    {"checkscene gamescene", "getchoc", "an older piece lying on a platform is carried with it past the left end of the floor"},
+    {"checkscene gamescene", "getchoc",
+     "an older piece lying on a platform is carried with it past the left end of the floor"},
 };
 
 // Scenes in which random play has found a fault not mended yet: their runs are skipped. The
@@ -141,7 +143,8 @@ std::string fault(const std::string& scene, const Engine& run, std::vector<Obj>&
     for (std::uint32_t id : stage.order()) {
         const DisplayObject& o = stage.at(id);
         const Obj handle = stage.handleOf(id);
-        if (o.y <= kLostY || std::find(excusedFalls.begin(), excusedFalls.end(), handle) != excusedFalls.end()) continue;
+        const bool excused = std::find(excusedFalls.begin(), excusedFalls.end(), handle) != excusedFalls.end();
+        if (o.y <= kLostY || excused) continue;
         const bool outOfField = o.x < 0 || o.x > kFieldWidth;
         if (!outOfField || !allowed(kAllowedFalls, scene, o.name))
             return "\"" + o.name + "\" is lost below the world at y " + formatNumber(o.y);

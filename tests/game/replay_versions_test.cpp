@@ -39,11 +39,11 @@ TEST_F(ReplayVersionsTest, EachSceneEntersAndReplaysTheTutorialByItsRow) {
             const bool afterAGame =
                 situation == Situation::afterAGame || situation == Situation::stepsAgainAfterAGame;
             if (afterAGame) {
-                toGame();
+                playThroughTutorial();
                 endGame();
                 mainMenu();
             }
-            openStory();
+            toStory();
             const bool replay = situation != Situation::firstEntry && situation != Situation::afterAGame;
             if (replay) {
                 continueToTutorial();
@@ -84,7 +84,7 @@ TEST_F(ReplayVersionsTest, OnlyTopuy17RemovesLeftoverNextButtonsAtEntry) {
     for (const auto& [scene, removes] : {std::pair{"topuy16", false}, std::pair{"topuy17", true}}) {
         SCOPED_TRACE(scene);
         enter(scene);
-        openStory();
+        toStory();
         for (Obj* button : {&t().nextdz, &t().nextd1z, &t().nextd2z})
             *button = stage().newImage("leftover", "bbli.png", 0, 0);
         continueToTutorial();

@@ -59,10 +59,10 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
             EXPECT_EQ(hud.hxp, hxp);
         };
         auto continueToTutorial = [&] {
-            press(s().screens.vfirbu);
+            pressBetweenFrames(s().screens.vfirbu);
             frames(1);
             const double heroY = hero.y();
-            press(s().screens.contre);
+            pressBetweenFrames(s().screens.contre);
             EXPECT_EQ(hero.y(), v.heroBelowInTutorial ? kBelowFieldY : heroY);
             EXPECT_EQ(heroz.y(), 56);
             frames(1);
@@ -71,9 +71,9 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
             }
         };
         auto play = [&] {
-            scene().showTutorialMenu(TouchEvent{});
+            scene().tutorial().showMenu();
             frames(1);
-            press(s().steps.pgimz);
+            pressBetweenFrames(s().stepsz.pgimz);
             EXPECT_EQ(hero.y(), 56);
             frames(1);
             EXPECT_NEAR(heroz.y(), kBelowFieldY, 40);
@@ -94,12 +94,12 @@ TEST_F(ReworkedHeartsTest, EachVersionKeepsItsHeartsAndHeroinesOnTheRoadAndRound
         hurtUntilGameOver();
         expectHearts(kLoadRow + " " + kHiddenRow, kHiddenRow, 490);
 
-        press(s().over.butb);
+        pressBetweenFrames(s().over.butb);
         EXPECT_EQ(hero.y(), 56);
         frames(1);
         expectHearts(kLoadRow + " " + kRow, kRow, 375);  // the same five shown again
         hurtUntilGameOver();
-        press(s().over.mmn);
+        pressBetweenFrames(s().over.mmn);
         EXPECT_EQ(hero.y(), 56);
         frames(1);
         expectHearts(kLoadRow + " " + kHiddenRow, kHiddenRow, 375);
@@ -122,10 +122,10 @@ TEST_F(ReworkedHeartsTest, TheGameOverLettersSoundOnceEachAndNothingElsePlays) {
     for (const char* scene : {"topuy18", "topuy19", "topuy20", "topuy21"}) {
         SCOPED_TRACE(scene);
         enter(scene);
-        toEndMenu();
-        press(s().steps.pgimz);
+        skipToEndMenu();
+        pressBetweenFrames(s().stepsz.pgimz);
         frames(1);
-        for (Obj& ice : s().items.ice) removeIfPresent(ice);  // they would catch a letter
+        for (Obj& ice : s().items.ice) ice.remove();  // they would catch a letter
         hurtUntilGameOver();
         frames(200);
         EXPECT_EQ(s().over.lwas, 8);
@@ -165,8 +165,8 @@ TEST_F(ReworkedHeartsTest, GameFramesHideHeartsAboveHealthExceptIn18) {
     for (const char* scene : {"topuy18", "topuy19", "topuy20", "topuy21"}) {
         SCOPED_TRACE(scene);
         enter(scene);
-        toEndMenu();
-        press(s().steps.pgimz);
+        skipToEndMenu();
+        pressBetweenFrames(s().stepsz.pgimz);
         s().hud.health = 3;
         frames(1);
         const bool hides = std::string(scene) != "topuy18";

@@ -22,7 +22,7 @@ TEST_F(ScreensTest, LoadEndsOnTheTitleWithTheMenuMusic) {
     EXPECT_EQ(s().screens.wincon, 0);
     EXPECT_EQ(effectsSince(0), (Effects{"audio.load socf.mp3", "audio.load menusound.mp3", "audio.load gamesound.mp3",
                                         "audio.play menusound.mp3 1 -1"}));
-    EXPECT_TRUE(s().screens.vfirbu1 && s().screens.contre && s().steps.fistepz);
+    EXPECT_TRUE(s().screens.vfirbu1 && s().screens.contre && s().stepsz.fistepz);
     // The platforms wait out of view, 1000 below the heights drawn at load.
     for (int k = 0; k < 3; ++k) {
         ASSERT_TRUE(s().screens.prp[k]);
@@ -42,30 +42,32 @@ TEST_F(ScreensTest, EveryTransitionMakesItsAdvertisementAndMusicAndNothingElse) 
         double health;  // 0: the game-over screen
         Effects effects;
     };
-    auto tapAt = [this](double x, double y) {
-        return [this, x, y] {
-            tap(x, y);
-            frames(1);
-        };
-    };
     auto health0 = [this] {
         s().hud.health = 0;
         frames(1);
     };
+    // The trigger of a button: a tap where it stands, its handle read from its record when it runs.
+    auto tapOn = [this](auto record, auto button) {
+        return [this, record, button] { tapAndRun(s().*record.*button); };
+    };
+    auto screen = [&](Obj Screens::*button) { return tapOn(&Globals::screens, button); };
+    auto menu = [&](Obj TutorialSteps::*button) { return tapOn(&Globals::stepsz, button); };
+    auto gameOver = [&](Obj GameOver::*button) { return tapOn(&Globals::over, button); };
     const Effects newGameMusic{"audio.pause 1", "audio.play gamesound.mp3 2 -1"};
     const std::vector<Case> cases{
-        {"title steps", [] {}, tapAt(240, 200), 1, 5, {}},
-        {"title play", [] {}, tapAt(240, 250), 3, 5,
+        {"title steps", [] {}, screen(&Screens::vfirbu), 1, 5, {}},
+        {"title play", [] {}, screen(&Screens::vfirbu1), 3, 5,
          {adLines(ads.adUnitB), kShow, newGameMusic[0], newGameMusic[1]}},
-        {"story continue", [this] { toStory(); }, tapAt(400, 295), 2, 5, {adLines(ads.adUnitA), kShow}},
-        {"end menu play", [this] { toEndMenu(); }, tapAt(250, 58), 3, 5,
+        {"story continue", [this] { toStory(); }, screen(&Screens::contre), 2, 5, {adLines(ads.adUnitA), kShow}},
+        {"end menu play", [this] { skipToEndMenu(); }, menu(&TutorialSteps::pgimz), 3, 5,
          {adLines(ads.adUnitB), kShow, newGameMusic[0], newGameMusic[1]}},
-        {"end menu steps again", [this] { toEndMenu(); }, tapAt(250, 150), 2, 5, {}},
-        {"end menu story", [this] { toEndMenu(); }, tapAt(300, 260), 1, 5, {adLines(ads.adUnitC), kShow}},
-        {"game over", [this] { toGame(); }, health0, 3, 0, {"audio.pause 2", "audio.resume 1"}},
-        {"play again", [this] { toGameOver(); }, tapAt(143, 220), 3, 5,
+        {"end menu steps again", [this] { skipToEndMenu(); }, menu(&TutorialSteps::ssaimz), 2, 5, {}},
+        {"end menu story", [this] { skipToEndMenu(); }, menu(&TutorialSteps::stoag), 1, 5,
+         {adLines(ads.adUnitC), kShow}},
+        {"game over", [this] { playFromTitle(); }, health0, 3, 0, {"audio.pause 2", "audio.resume 1"}},
+        {"play again", [this] { toGameOver(); }, gameOver(&GameOver::butb), 3, 5,
          {adLines(ads.adUnitA), kShow, "audio.pause 1", "audio.resume 2"}},
-        {"main menu", [this] { toGameOver(); }, tapAt(300, 220), 0, 5, {"audio.pause 2", "audio.resume 1"}},
+        {"main menu", [this] { toGameOver(); }, gameOver(&GameOver::mmn), 0, 5, {"audio.pause 2", "audio.resume 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,15 +85,15 @@ TEST_F(ScreensTest, PlayRightAfterLoadStartsAFreshGame) {
     enter();
     s().hud.score = 12;
     s().runner.attva = 2;
-    toGame();
+    playFromTitle();
     Globals& st = s();
-    EXPECT_FALSE(st.steps.fistepz || st.screens.bgo1 || st.screens.contre || st.screens.vfirb || st.screens.vfirbu);
+    EXPECT_FALSE(st.stepsz.fistepz || st.screens.bgo1 || st.screens.contre || st.screens.vfirb || st.screens.vfirbu);
     for (const Obj& line : st.screens.lint) EXPECT_FALSE(line);
     for (const Obj& letter : st.screens.titleLetters) EXPECT_FALSE(letter);
     EXPECT_FALSE(st.runnerz.hero.visible());
     EXPECT_FALSE(st.worldz.bac[0].visible());
     EXPECT_FALSE(st.worldz.lta[9].visible());
-    EXPECT_EQ(st.steps.ovalcz, 1);
+    EXPECT_EQ(st.stepsz.ovalcz, 1);
     for (int k = 0; k < 5; ++k) {
         ASSERT_TRUE(st.hud.hearti[k]);
         EXPECT_EQ(st.hud.hearti[k].x(), 375 + 23 * k);
@@ -110,54 +112,49 @@ TEST_F(ScreensTest, TheTutorialKeepsThePlatformsAtTheHeightsOfTheFirstLowering) 
     const auto heights = s().items.plapo;
     toTutorial();
     EXPECT_NEAR(s().runnerz.hero.y(), 200, 1);  // one physics step after the handler
-    EXPECT_EQ(s().steps.fistepz.y(), 36);  // the one made at load is kept
-    scene().showTutorialMenu(TouchEvent{});
-    tap(300, 260);  // story again
-    frames(1);
-    tap(400, 295);  // continue: a second lowering changes nothing
-    frames(1);
+    EXPECT_EQ(s().stepsz.fistepz.y(), 36);  // the one made at load is kept
+    scene().tutorial().showMenu();
+    tapAndRun(s().stepsz.stoag);
+    tapAndRun(s().screens.contre);  // a second lowering changes nothing
     for (int k = 0; k < 3; ++k) EXPECT_EQ(*s().screens.prp[k], heights[k]);
-    scene().showTutorialMenu(TouchEvent{});
-    tap(250, 58);  // play
-    frames(1);
+    scene().tutorial().showMenu();
+    tapAndRun(s().stepsz.pgimz);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(s().items.platform[k].y(), heights[k], 0.01);
 }
 
 TEST_F(ScreensTest, AfterTheMainMenuTheStoryIsBuiltAgainWithTheStepFlagsCleared) {
     enter();
     toGameOver();
-    tap(300, 220);  // main menu
-    frames(1);
+    tapAndRun(s().over.mmn);
     EXPECT_EQ(count("vfirbu"), 1);
-    s().steps.stepvary2z = 1;
-    s().steps.onecq3z = 1;
+    s().stepsz.stepvary2z = 1;
+    s().stepsz.onecq3z = 1;
     toStory();
     EXPECT_EQ(s().screens.wincon, 1);
     EXPECT_EQ(count("contre"), 1);
     EXPECT_EQ(count("lint14"), 1);
     EXPECT_EQ(s().screens.lint[0].text(), "This is 'Tansy', a sweets lover.");
-    EXPECT_EQ(s().steps.stepvary2z, 0);
-    EXPECT_EQ(s().steps.onecq3z, 0);
+    EXPECT_EQ(s().stepsz.stepvary2z, 0);
+    EXPECT_EQ(s().stepsz.onecq3z, 0);
     // Nothing of a world stands behind it.
     EXPECT_FALSE(s().world.bac[0].visible());
     EXPECT_FALSE(s().worldz.bac[0].visible());
 
     // The first story visit finds its story complete and leaves the flags alone.
     enter();
-    s().steps.stepvary2z = 1;
+    s().stepsz.stepvary2z = 1;
     toStory();
     EXPECT_EQ(count("contre"), 1);
-    EXPECT_EQ(s().steps.stepvary2z, 1);
+    EXPECT_EQ(s().stepsz.stepvary2z, 1);
 }
 
 TEST_F(ScreensTest, MainMenuThenPlayStartsTheGameMusicAnewWithNewHearts) {
     enter();
     toGameOver();
     const Obj oldHeart = s().hud.hearti[0];
-    tap(300, 220);  // main menu
-    frames(1);
+    tapAndRun(s().over.mmn);
     const std::size_t mark = traceMark();
-    toGame();
+    playFromTitle();
     const Effects effects = effectsSince(mark);
     // The playback paused at the game over is ended; a new one starts from the beginning.
     EXPECT_EQ(effects, (Effects{"ads.init admob " + buildSettings().adUnitB, "ads.show interstitial", "audio.pause 1",

@@ -31,7 +31,7 @@ TEST_F(TextLayoutRoadTest, EveryTextOfTheTutorialRoadIsDrawnInsideTheFieldAndApa
         SCOPED_TRACE(name);
         enter(name);
         checkEveryFrame();
-        toGame();
+        playThroughTutorial();
         frames(60);
         endGame();
         frames(90);

@@ -123,8 +123,7 @@ TEST_F(TitleStoryHeart, ContinueLeavesTheBackgroundAndEntersTheTutorial) {
     bool entered = false;
     SceneManager::registerScene("demosi5", [&entered] { return std::make_unique<StandIn>(entered); });
     const std::size_t mark = traceMark();
-    tap(400, 295);
-    frames(1);
+    tapAndRun(s().screens.contre);
     EXPECT_EQ(stageNames(), std::vector<std::string>{"bgo1"});
     EXPECT_TRUE(entered);
     EXPECT_EQ(linesSince(mark, "scene.enter demosi5"), 1);
@@ -138,11 +137,10 @@ TEST_F(TitleStoryHeart, ContinueLeavesTheBackgroundAndEntersTheTutorial) {
 TEST_F(TitleStoryHeart, TheHeartGoesAtTheFirstTouchAndTheSceneLeadsNowhere) {
     enter("resscene");
     const std::size_t mark = traceMark();
-    tap(150, 150);
-    frames(1);
+    tapAndRun(s().screens.dif);
     EXPECT_FALSE(s().screens.dif);
     EXPECT_EQ(run->stage.size(), 0u);
-    tap(150, 150);
+    tap(150, 150);  // where the heart was
     frames(1);
     EXPECT_EQ(linesSince(mark, "scene.enter resscene"), 0);
     EXPECT_EQ(run->scenes.current(), "resscene");
@@ -153,7 +151,7 @@ TEST_F(TitleStoryHeart, TheHeartGoesAtTheFirstTouchAndTheSceneLeadsNowhere) {
 class TheWayFromTheRunner : public TitleStoryHeart {
 protected:
     // topuy2 at its game over, with a stand-in "demosi5" that records its entry.
-    void toGameOver() {
+    void enterTopuy2AtGameOver() {
         enter("topuy2");
         SceneManager::registerScene("demosi5", [this] {
             struct StandIn : Scene {
@@ -186,10 +184,9 @@ protected:
 };
 
 TEST_F(TheWayFromTheRunner, TheMainMenuEntersTheTitleOverTheGameWhichRunsOnReset) {
-    toGameOver();
+    enterTopuy2AtGameOver();
     std::size_t mark = traceMark();
-    tap(300, 220);
-    frames(1);
+    tapAndRun(s().over.mmn);
     EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
     EXPECT_EQ(count("cl"), 1);
     EXPECT_FALSE(s().over.mmn);
@@ -203,12 +200,10 @@ TEST_F(TheWayFromTheRunner, TheMainMenuEntersTheTitleOverTheGameWhichRunsOnReset
 
     // The apple opens the story, then the tutorial; the game still runs beneath.
     mark = traceMark();
-    tap(300, 200);
-    frames(1);
+    tapAndRun(s().screens.seeins);
     EXPECT_EQ(linesSince(mark, "scene.enter storio"), 2);  // the apple acts on both events of the tap
     EXPECT_LT(lastAt("hearti[5]"), at("bgo1"));
-    tap(400, 295);
-    frames(1);
+    tapAndRun(s().screens.contre);
     EXPECT_EQ(demosi5Loads, 1);
     EXPECT_EQ(count("lint1"), 0);
 
@@ -217,8 +212,7 @@ TEST_F(TheWayFromTheRunner, TheMainMenuEntersTheTitleOverTheGameWhichRunsOnReset
     frames(2);
     EXPECT_LT(at("bgo1"), lastAt("mmn"));
     mark = traceMark();
-    tap(300, 220);
-    frames(1);
+    tapAndRun(s().over.mmn);
     EXPECT_EQ(linesSince(mark, "scene.enter firle"), 1);
     EXPECT_EQ(count("cl"), 1);
     EXPECT_EQ(s().hud.health, 5);

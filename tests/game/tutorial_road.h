@@ -7,22 +7,9 @@ namespace bw::test {
 
 class TutorialRoad : public GameFixture {
 protected:
-    TutorialSteps& t() { return s().steps; }
     Obj& hero() { return s().runner.hero; }
     Obj& heroz() { return s().runnerz.hero; }
 
-    void tapAndRun(double x, double y) {
-        tap(x, y);
-        frames(1);
-    }
-    // Runs frames until done() holds, at most a minute of play.
-    template <class F> void until(F done) {
-        for (int i = 0; i < 1800 && !done(); ++i) frames(1);
-        ASSERT_TRUE(done());
-    }
-
-    void openStory() { tapAndRun(300, 200); }  // the start screen's apple
-    void continueToTutorial() { tapAndRun(400, 295); }
     void landTutorialHero() {
         until([&] { return s().runnerz.jcon1 == 1; });
     }
@@ -33,33 +20,30 @@ protected:
         landTutorialHero();
         jumpTutorialHero();
         until([&] { return bool(t().nextdz); });
-        tapAndRun(200, 90);  // next 1
-        swipe(300, 330);     // speed
+        tapAndRun(t().nextdz);
+        swipe(300, 330);  // speed
         frames(1);
         until([&] { return bool(t().nextd1z); });
-        tapAndRun(50, 200);  // next 2, then the apples on their timers
+        tapAndRun(t().nextd1z);  // then the apples on their timers
         until([&] { return bool(t().fostepz[0]); });
         swipe(100, 80);  // throw
         frames(1);
         until([&] { return bool(t().nextd2z); });
-        tapAndRun(430, 100);  // next 3
+        tapAndRun(t().nextd2z);
         ASSERT_TRUE(t().pgimz);
     }
     // From the start screen through story and tutorial to the end menu.
     void playToEndMenu() {
-        openStory();
-        continueToTutorial();
+        toTutorial();
         playStepsToMenu();
     }
-    void play() { tapAndRun(250, 58); }
-    void stepsAgain() { tapAndRun(250, 150); }
-    void storyAgain() { tapAndRun(300, 260); }
+    void play() { tapAndRun(t().pgimz); }
+    void stepsAgain() { tapAndRun(t().ssaimz); }
+    void storyAgain() { tapAndRun(t().stoag); }
 
     // Load to a running game through every screen.
-    void toGame() {
-        openStory();
-        continueToTutorial();
-        playStepsToMenu();
+    void playThroughTutorial() {
+        playToEndMenu();
         play();
     }
     void endGame() {
@@ -67,8 +51,8 @@ protected:
         frames(1);
         ASSERT_TRUE(s().over.mmn);
     }
-    void playAgain() { tapAndRun(143, 220); }
-    void mainMenu() { tapAndRun(300, 220); }
+    void playAgain() { tapAndRun(s().over.butb); }
+    void mainMenu() { tapAndRun(s().over.mmn); }
 
     // Heart images on the stage, held or not.
     int heartImages() {

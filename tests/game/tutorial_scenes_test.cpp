@@ -16,7 +16,8 @@ protected:
         row = scene;
     }
     bool onGameNames() const { return row == "demoso"; }
-    TutorialSteps& t() { return onGameNames() ? s().gameSteps : s().steps; }
+    // The row's tutorial records: the game's names in demoso, the copy's elsewhere.
+    TutorialSteps& t() { return onGameNames() ? s().steps : s().stepsz; }
     Runner& rz() { return onGameNames() ? s().runner : s().runnerz; }
     WorldCopy& wz() { return onGameNames() ? s().world : s().worldz; }
 
@@ -37,24 +38,19 @@ protected:
         swipe(100, 80);
         frames(1);
     }
-    void press(const Obj& button) {
-        ASSERT_TRUE(button);
-        tap(button.x(), button.y());
-        frames(1);
-    }
     // From next button 2 through the apple step's timers to the throw step.
     void throughTheAppleStep() {
-        press(t().nextd1z);
+        tapAndRun(t().nextd1z);
         untilMs(run->clock.nowMs() + 2500 + 7800 + 2500 + 100);
     }
     // Jump, speed step, boost, apple step, throw, end menu.
-    void toEndMenu() {
+    void playStepsToMenu() {
         jumpNow();
-        press(t().nextdz);
+        tapAndRun(t().nextdz);
         boost();
         throughTheAppleStep();
         throwLeft();
-        press(t().nextd2z);
+        tapAndRun(t().nextd2z);
     }
 
     std::string row;
@@ -62,19 +58,30 @@ protected:
 
 // ---- lasdemo, lasdemo1: a story (and a start screen) before the tutorial ----
 
-TEST_F(TutorialScenes, TheStoryTutorialScenesPlayTheirPass) {
-    struct Case {
-        const char* scene;
-        double story, tutorial;
-        bool startScreen;
-    };
-    for (const Case c : {Case{"lasdemo", 0, 1, false}, Case{"lasdemo1", 1, 2, true}}) {
+struct StoryScene {
+    const char* scene;
+    double story, tutorial;  // their wincon
+    bool startScreen;
+};
+constexpr StoryScene kStoryScenes[] = {{"lasdemo", 0, 1, false}, {"lasdemo1", 1, 2, true}};
+
+class StoryTutorialScenes : public TutorialScenes {
+protected:
+    // Through the start screen, where there is one, and the story into the tutorial.
+    void throughStoryToTutorial(const StoryScene& c) {
+        if (c.startScreen) tapAndRun(s().screens.vfirbu);
+        tapAndRun(s().screens.contre);
+        ASSERT_EQ(s().screens.wincon, c.tutorial);
+    }
+};
+
+TEST_F(StoryTutorialScenes, NothingActsBeforeTheStoryIsContinued) {
+    for (const StoryScene& c : kStoryScenes) {
         SCOPED_TRACE(c.scene);
         enterRow(c.scene);
         EXPECT_EQ(s().screens.wincon, 0);
         EXPECT_EQ(t().fistepz.y(), 36);
         EXPECT_EQ(bool(s().screens.vfirbu), c.startScreen);
-        const std::size_t mark = traceMark();
 
         // Inert before the tutorial: no jump, no scroll.
         frames(60);
@@ -88,61 +95,84 @@ TEST_F(TutorialScenes, TheStoryTutorialScenesPlayTheirPass) {
             frames(1);
             EXPECT_EQ(s().screens.wincon, 0);
             EXPECT_TRUE(s().screens.contre);
-            tap(300, 200);  // the apple: the story built at load shows
-            frames(1);
+            tapAndRun(s().screens.vfirbu);  // the apple: the story built at load shows
             EXPECT_FALSE(s().screens.vfirb);
         }
         EXPECT_EQ(s().screens.wincon, c.story);
-        tap(400, 295);
-        frames(1);
+        tapAndRun(s().screens.contre);
         EXPECT_EQ(s().screens.wincon, c.tutorial);
         EXPECT_FALSE(s().screens.bgo1);
         frames(1);
         EXPECT_LT(wz().cloud[0].x(), cloudX);
+    }
+}
 
-        // The jump is 135.
+TEST_F(StoryTutorialScenes, ThePassJumps135AndEndsInTheMenu) {
+    for (const StoryScene& c : kStoryScenes) {
+        SCOPED_TRACE(c.scene);
+        enterRow(c.scene);
+        throughStoryToTutorial(c);
         land();
         const double floorY = rz().hero.y();
         tap(kHeroColumn, floorY);
         frames(1);
         EXPECT_NEAR(rz().hero.y(), floorY - 135, 6);
         ASSERT_TRUE(t().nextdz);
-        press(t().nextdz);
+        tapAndRun(t().nextdz);
         boost();
         throughTheAppleStep();
         EXPECT_EQ(t().limca, 1);
         EXPECT_EQ(rz().attva, 2);
         throwLeft();
         EXPECT_EQ(t().nextd2z.x(), 430);
-        press(t().nextd2z);
+        tapAndRun(t().nextd2z);
         ASSERT_TRUE(t().stoag);
         EXPECT_EQ(t().pgimz.y(), 58);
+    }
+}
 
-        // See steps again: flags and apples to 0, the first text made by the next frame at y 30.
-        press(t().ssaimz);
+TEST_F(StoryTutorialScenes, SeeStepsAgainClearsThePassAndTheNextFrameMakesTheTextAt30) {
+    for (const StoryScene& c : kStoryScenes) {
+        SCOPED_TRACE(c.scene);
+        enterRow(c.scene);
+        throughStoryToTutorial(c);
+        playStepsToMenu();
+        tapAndRun(t().ssaimz);
         EXPECT_EQ(rz().attva, 0);
         EXPECT_EQ(t().stepvary3z + t().impc + t().impc1 + t().limca, 0);
         EXPECT_FALSE(t().stoag);
         ASSERT_TRUE(t().fistepz);
         EXPECT_NEAR(t().fistepz.x(), 245, 0.5);  // the apples she caught may have pushed her a little
         EXPECT_EQ(t().fistepz.y(), 30);
+    }
+}
 
-        // Story from the end menu: the story in its state, never the start screen.
-        toEndMenu();
-        press(t().stoag);
+TEST_F(StoryTutorialScenes, TheStoryButtonShowsTheStoryInItsStateNeverTheStartScreen) {
+    for (const StoryScene& c : kStoryScenes) {
+        SCOPED_TRACE(c.scene);
+        enterRow(c.scene);
+        throughStoryToTutorial(c);
+        playStepsToMenu();
+        tapAndRun(t().stoag);
         EXPECT_EQ(s().screens.wincon, c.story);
         EXPECT_FALSE(s().screens.vfirb);
         EXPECT_TRUE(s().screens.contre);
         EXPECT_EQ(t().stepvary1z, 0);
-        tap(400, 295);
-        frames(1);
+        tapAndRun(s().screens.contre);
         EXPECT_EQ(s().screens.wincon, c.tutorial);
         EXPECT_EQ(t().fistepz.y(), 30);
+    }
+}
 
-        // Play: the menu, her and the world but its clouds go; then the game.
-        toEndMenu();
+TEST_F(StoryTutorialScenes, PlayRemovesTheTutorialButItsCloudsAndEntersTheGame) {
+    for (const StoryScene& c : kStoryScenes) {
+        SCOPED_TRACE(c.scene);
+        enterRow(c.scene);
+        const std::size_t mark = traceMark();
+        throughStoryToTutorial(c);
+        playStepsToMenu();
         EXPECT_TRUE(effectsSince(mark).empty());  // no music, sound or advertisement of its own
-        press(t().pgimz);
+        tapAndRun(t().pgimz);
         EXPECT_EQ(t().ovalcz, 1);
         EXPECT_EQ(s().screens.wincon, c.tutorial);
         EXPECT_FALSE(t().pgimz || t().ssaimz || t().stoag);
@@ -223,7 +253,7 @@ TEST_F(TutorialScenes, NextButtonsFollowEachRowsRule) {
         boost();
         EXPECT_TRUE(t().nextdz);
         EXPECT_EQ(bool(t().nextd1z), !c.next2WaitsForNext1);
-        press(t().nextdz);
+        tapAndRun(t().nextdz);
         frames(1);
         EXPECT_TRUE(t().nextd1z);
     }
@@ -233,7 +263,7 @@ TEST_F(TutorialScenes, EachRowPlaysItsPassToItsEndMenuAndOn) {
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.scene);
         enterRow(r.scene);
-        toEndMenu();
+        playStepsToMenu();
         EXPECT_EQ(rz().attva, 1);
         EXPECT_TRUE(rz().herattack[0]);
         EXPECT_EQ(t().pgimz.y(), r.playY);
@@ -244,7 +274,7 @@ TEST_F(TutorialScenes, EachRowPlaysItsPassToItsEndMenuAndOn) {
         }
 
         // See steps again; then a throw at once.
-        press(t().ssaimz);
+        tapAndRun(t().ssaimz);
         EXPECT_FALSE(t().stoag);
         EXPECT_EQ(rz().attva, r.keepsApples ? 1 : 0);
         EXPECT_EQ(t().stepvary1z + t().stepvary2z + t().stepvary3z + t().onecq3z + t().impc + t().impc1, 0);
@@ -255,10 +285,10 @@ TEST_F(TutorialScenes, EachRowPlaysItsPassToItsEndMenuAndOn) {
         EXPECT_EQ(bool(t().nextd2z), r.throwAloneBringsNext3);
 
         // Play, after a second pass.
-        toEndMenu();
+        playStepsToMenu();
         const double cloudX = wz().cloud[0].x();
         const std::size_t mark = traceMark();
-        press(t().pgimz);
+        tapAndRun(t().pgimz);
         EXPECT_EQ(t().ovalcz, 1);
         EXPECT_FALSE(t().pgimz || t().ssaimz || t().stoag);
         EXPECT_EQ(linesSince(mark, std::string("scene.enter ") + r.playScene), 1);
@@ -288,30 +318,30 @@ TEST_F(TutorialScenes, EachRowPlaysItsPassToItsEndMenuAndOn) {
 TEST_F(TutorialScenes, HandlersThatComeAfterPlayMakeNothingWithoutTheHeroine) {
     enterRow("demosi1");
     jumpNow();
-    press(t().nextdz);
+    tapAndRun(t().nextdz);
     boost();
-    press(t().nextd1z);
+    tapAndRun(t().nextd1z);
     untilMs(run->clock.nowMs() + 2600);  // the apples drop; the assumption step is due 7800 ms later
     const double dropAt = run->clock.nowMs();
     contact(rz().hero, t().appl1z);
     contact(rz().hero, t().appl2z);
     ASSERT_EQ(rz().attva, 2);
     throwLeft();
-    press(t().nextd2z);
-    press(t().ssaimz);  // a new pass, with a next button 1 left untouched
+    tapAndRun(t().nextd2z);
+    tapAndRun(t().ssaimz);  // a new pass, with a next button 1 left untouched
     jumpNow();
     ASSERT_TRUE(t().nextdz);
     throwLeft();
-    press(t().nextd2z);
+    tapAndRun(t().nextd2z);
     land();
     tap(kHeroColumn, rz().hero.y());  // a jump less than 780 ms before play
     frames(1);
-    press(t().pgimz);
+    tapAndRun(t().pgimz);
     ASSERT_LT(run->clock.nowMs(), dropAt + 7800);
     ASSERT_FALSE(rz().hero);
 
     const Obj leftover = t().nextdz;
-    press(leftover);  // the speed step: the button goes, nothing is made
+    tapAndRun(leftover);  // the speed step: the button goes, nothing is made
     EXPECT_FALSE(leftover);
     EXPECT_FALSE(t().sestepz[0] || t().bbliz);
     untilMs(dropAt + 7800 + 100);
@@ -328,7 +358,7 @@ TEST_F(TutorialScenes, ANextButtonOpensItsStepOnceEvenWhenALaterPassMadeAnother)
     t().onecq1z = 0;  // as after see steps again with next button 1 untouched
     frames(1);
     ASSERT_EQ(count("nextdz"), 2);
-    press(t().nextdz);  // both lie there: each opens the step once, and both go
+    tapAndRun(t().nextdz);  // both lie there: each opens the step once, and both go
     EXPECT_EQ(count("nextdz"), 0);
     const int texts = count("sestep1z");
     tap(200, 90);
@@ -338,8 +368,8 @@ TEST_F(TutorialScenes, ANextButtonOpensItsStepOnceEvenWhenALaterPassMadeAnother)
 
 TEST_F(TutorialScenes, TheGameNamedTutorialThrowsTheGamesApplesFirst) {
     enterRow("demoso");
-    toEndMenu();
-    press(t().pgimz);
+    playStepsToMenu();
+    tapAndRun(t().pgimz);
     ASSERT_EQ(run->scenes.current(), "topuy");
     Runner& game = s().runner;
     for (int i = 0; i < 200 && game.jcon1 == 0; ++i) frames(1);
@@ -361,15 +391,14 @@ TEST_F(TutorialScenes, TheStoryButtonLeadsThroughTheStoryIntoTheTutorialAtTwiceI
         SCOPED_TRACE(scene);
         const bool hides = scene == std::string("demosi7");
         enterRow(scene);
-        toEndMenu();
+        playStepsToMenu();
         const Obj oldHouse = wz().house[0];
-        press(t().stoag);
+        tapAndRun(t().stoag);
         EXPECT_EQ(run->scenes.current(), "storio");
         EXPECT_EQ(t().ovalcz, hides ? 0 : 1);
         EXPECT_EQ(bool(oldHouse), hides);
         EXPECT_FALSE(oldHouse.visible());
-        tap(400, 295);  // continue
-        frames(1);
+        tapAndRun(s().screens.contre);
         ASSERT_EQ(run->scenes.current(), "demosi5");
         EXPECT_EQ(t().ovalcz, 0);
         EXPECT_FALSE(oldHouse.visible());  // hidden before, hidden still
@@ -379,7 +408,7 @@ TEST_F(TutorialScenes, TheStoryButtonLeadsThroughTheStoryIntoTheTutorialAtTwiceI
 
         // No story button leads back into the story already built.
         row = "demosi5";
-        toEndMenu();
+        playStepsToMenu();
         EXPECT_TRUE(t().pgimz);
         EXPECT_FALSE(t().stoag);
     }
@@ -387,8 +416,8 @@ TEST_F(TutorialScenes, TheStoryButtonLeadsThroughTheStoryIntoTheTutorialAtTwiceI
 
 TEST_F(TutorialScenes, TheHidingTutorialThrowsOutOfSightAfterPlayAndReusesAHeldHeroine) {
     enterRow("demosi7");
-    toEndMenu();
-    press(t().pgimz);
+    playStepsToMenu();
+    tapAndRun(t().pgimz);
     ASSERT_EQ(run->scenes.current(), "topuy1");
     untilMs(run->clock.nowMs() + 1600);
     ASSERT_FALSE(rz().herattack[0]);

@@ -11,22 +11,12 @@ namespace {
 
 class TutorialTest : public GameFixture {
 protected:
-    Topuy33& scene() { return dynamic_cast<Topuy33&>(*current()); }
-    TutorialSteps& t() { return s().steps; }
-    Runner& rz() { return s().runnerz; }
 
     // Title, steps, continue; then she lands on the tutorial floor.
     void startTutorialThroughTheStory() {
         enter();
-        tap(240, 200);
-        frames(1);
-        tap(400, 295);
-        frames(1);
+        toTutorial();
         while (rz().jcon1 == 0) frames(1);
-    }
-    void tapAndRun(double x, double y) {
-        tap(x, y);
-        frames(1);
     }
     double now() const { return run->clock.nowMs(); }
 
@@ -46,7 +36,7 @@ protected:
         EXPECT_EQ(t().onecq1z, 1);  // once, however many frames pass
 
         // Next 1: the speed step, panel on the right.
-        tapAndRun(200, 90);
+        tapAndRun(t().nextdz);
         EXPECT_FALSE(t().nextdz);
         EXPECT_FALSE(t().fistepz);
         EXPECT_EQ(t().sestepz[0].text(), "anywhere on the");
@@ -68,7 +58,7 @@ protected:
         EXPECT_EQ(rz().mava, 1);
 
         // Next 2: the apple step runs on timers.
-        tapAndRun(50, 200);
+        tapAndRun(t().nextd1z);
         const double next2At = now();
         EXPECT_FALSE(t().nextd1z);
         EXPECT_FALSE(t().bbliz);
@@ -122,7 +112,7 @@ protected:
         EXPECT_EQ(t().aimco, 0);
 
         // Next 3: the end menu.
-        tapAndRun(430, 100);
+        tapAndRun(t().nextd2z);
         EXPECT_FALSE(t().nextd2z);
         EXPECT_FALSE(t().bbliz);
         for (const Obj& text : t().fostepz) EXPECT_FALSE(text);
@@ -133,12 +123,13 @@ protected:
 
 TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
     struct Case {
-        const char* button;
-        double x, y;
+        const char* name;
+        Obj TutorialSteps::*button;
+        double x, y;  // where the reference's end menu has it
         std::function<void()> check;
     };
     const std::vector<Case> cases{
-        {"play", 250, 58,
+        {"play", &TutorialSteps::pgimz, 250, 58,
          [this] {
              EXPECT_EQ(s().screens.wincon, 3);
              EXPECT_EQ(t().ovalcz, 1);
@@ -146,7 +137,7 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
              EXPECT_FALSE(s().worldz.cloud[9].visible());
              EXPECT_EQ(t().stepvary3z, 1);  // the step state is kept
          }},
-        {"see steps again", 250, 150,
+        {"see steps again", &TutorialSteps::ssaimz, 250, 150,
          [this] {
              EXPECT_EQ(s().screens.wincon, 2);
              ASSERT_TRUE(t().fistepz);
@@ -158,7 +149,7 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
                  EXPECT_EQ(flag, 0);
              EXPECT_FALSE(s().screens.contre);
          }},
-        {"story", 300, 260,
+        {"story", &TutorialSteps::stoag, 300, 260,
          [this] {
              EXPECT_EQ(s().screens.wincon, 1);
              EXPECT_TRUE(s().screens.contre && s().screens.bgo1 && s().screens.lint[13]);
@@ -168,9 +159,12 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.name);
         playThePass();
-        tapAndRun(c.x, c.y);
+        const Obj& button = t().*c.button;
+        EXPECT_EQ(button.x(), c.x);
+        EXPECT_EQ(button.y(), c.y);
+        tapAndRun(button);
         EXPECT_FALSE(t().pgimz || t().ssaimz || t().stoag);
         c.check();
     }
@@ -178,11 +172,11 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
 
 TEST_F(TutorialTest, StepsAgainRunsTheSamePassOnceMore) {
     playThePass();
-    tapAndRun(250, 150);
+    tapAndRun(t().ssaimz);
     const double floorY = rz().hero.y();
     tapAndRun(kHeroColumn, floorY);
     EXPECT_TRUE(t().nextdz);
-    tapAndRun(200, 90);
+    tapAndRun(t().nextdz);
     EXPECT_TRUE(t().bbliz);
     EXPECT_EQ(t().bbliz.x(), 480);
 }
@@ -202,7 +196,7 @@ TEST_F(TutorialTest, ABoostCountsOnlyAfterTheFirstJump) {
     frames(1);
     EXPECT_EQ(t().stepvary2z, 1);
     EXPECT_FALSE(t().nextd1z);
-    tapAndRun(200, 90);
+    tapAndRun(t().nextdz);
     frames(1);
     EXPECT_TRUE(t().nextd1z);
 }

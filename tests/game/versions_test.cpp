@@ -17,28 +17,20 @@ protected:
     // Continue, play, game over, play again, game over, main menu, play: every transition that
     // may show an advertisement or switch the music.
     void playThroughTheScreens() {
-        toTutorial();
-        scene().showTutorialMenu(TouchEvent{});
-        frames(1);
-        tap(250, 58);  // the end menu's play
-        frames(1);
+        skipToEndMenu();
+        tapAndRun(s().stepsz.pgimz);
         s().hud.health = 0;
         frames(1);
-        tap(143, 220);  // play again
-        frames(1);
+        tapAndRun(s().over.butb);
         s().hud.health = 0;
         frames(1);
-        tap(300, 220);  // main menu
-        frames(1);
+        tapAndRun(s().over.mmn);
         if (s().screens.vfirbu1) {
-            toGame();
+            playFromTitle();
             return;
         }
-        toTutorial();  // a start screen has no play button
-        scene().showTutorialMenu(TouchEvent{});
-        frames(1);
-        tap(250, 58);
-        frames(1);
+        skipToEndMenu();  // a start screen has no play button
+        tapAndRun(s().stepsz.pgimz);
     }
     // The slots of the advertisements shown, in order ("ABAB").
     std::string adSlots() const {
@@ -100,8 +92,8 @@ TEST_F(VersionsTest, TheSilentVersionsSoundOnlyTheLetterTouchDowns) {
     for (const char* scene : {"topuy26", "topuy27", "topuy28"}) {
         SCOPED_TRACE(scene);
         enter(scene);
-        toGame();
-        for (Obj& ice : s().items.ice) removeIfPresent(ice);  // they would catch a letter
+        playFromTitle();
+        for (Obj& ice : s().items.ice) ice.remove();  // they would catch a letter
         s().hud.health = 0;
         frames(200);
         EXPECT_EQ(s().over.lwas, 8);
@@ -184,9 +176,9 @@ TEST_F(VersionsTest, Topuy26StartsItsTutorialLowerAndJumpsAsHighAsTheGame) {
         while (s().runnerz.jcon1 != 1) frames(1);
         const double standing = heroz.y();
         EXPECT_GE(standing, kFloorY);
-        scene().onTutorialHeroTap(TouchEvent{});
+        scene().tutorial().onHeroTap();
         EXPECT_EQ(heroz.y(), standing - c.rise);
-        EXPECT_EQ(s().steps.stepvary1z, 1);
+        EXPECT_EQ(s().stepsz.stepvary1z, 1);
 
         contact(heroz, s().items.platform[0]);
         EXPECT_EQ(heroz.y() == 200, c.platformLifts);
@@ -211,8 +203,7 @@ TEST_F(VersionsTest, TheStartScreenIsTheBandAndAPlainAppleOverEverythingElse) {
         }
         EXPECT_FALSE(sc.vfirbu1);
         for (const Obj& letter : sc.titleLetters) EXPECT_FALSE(letter);
-        tap(300, 200);
-        frames(1);
+        tapAndRun(sc.vfirbu);
         EXPECT_EQ(sc.wincon, 1);
         EXPECT_FALSE(sc.vfirb || sc.vfirbu);
     }
@@ -236,16 +227,15 @@ TEST_F(VersionsTest, Topuy28ZoomsItsTitleInAfterEveryBuild) {
     }
 
     // The title of the main menu zooms in anew, whatever size the last one reached.
-    toGame();
+    playFromTitle();
     s().hud.health = 0;
     frames(1);
-    tap(300, 220);
-    frames(1);
+    tapAndRun(s().over.mmn);
     expectSize(0.11);
     frames(3);
     expectSize(0.41);
-    tap(240, 200);  // steps: the letters go, and the size stays as it was
-    frames(3);
+    tapAndRun(s().screens.vfirbu);  // steps: the letters go, and the size stays as it was
+    frames(2);
     EXPECT_FALSE(s().screens.titleLetters[0]);
     EXPECT_NEAR(*s().screens.f1var, 0.41, 1e-9);
 
