@@ -25,7 +25,7 @@ struct Membership {
     int group = 0;  // a negative group of its own, where it has one
 };
 constexpr Membership tutorialOnly{tutorial, tutorial};  // the tutorial's bodies kept apart from the game's
-constexpr Membership gameFloor{floor, all};
+constexpr Membership gameFloor{floor, all};  // the game's top lines: a layer of their own, met by tutorial apples too
 
 // An apple in a layer also meets the game's floor: kept apart from the game's other bodies, a
 // tutorial apple still comes to rest on whichever floor holds it.
