@@ -12,12 +12,21 @@ bool valid(int channel) { return channel >= 1 && channel <= Audio::kChannels; }
 
 }  // namespace
 
-int soundFileLengthMs(const std::string& path) {
+AssetError soundError(const std::string& path, const std::string& reason) {
+    return AssetError("cannot load sound \"" + path + "\": " + reason);
+}
+
+std::string readSoundFile(const std::string& path) {
     ReadProblem problem;
-    std::optional<int> length;
-    if (const std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem))
-        length = soundLengthMs(*bytes, problem.reason);
-    if (!length) throw AssetError("cannot load sound \"" + path + "\": " + problem.reason);
+    std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
+    if (!bytes) throw soundError(path, problem.reason);
+    return std::move(*bytes);
+}
+
+int soundFileLengthMs(const std::string& path) {
+    std::string reason;
+    const std::optional<int> length = soundLengthMs(readSoundFile(path), reason);
+    if (!length) throw soundError(path, reason);
     return *length;
 }
 

@@ -9,6 +9,8 @@
 
 namespace bw {
 
+struct AssetError;
+
 class Trace;
 
 // What plays the sound: the mixer in the window, nothing headless. It decodes a sound when it
@@ -28,6 +30,11 @@ struct Sound {
     explicit operator bool() const { return !file.empty(); }
 };
 
+// A sound file's bytes, read within the sounds' bound. Throws AssetError naming the file and the
+// reason when it is missing, unreadable or damaged.
+std::string readSoundFile(const std::string& path);
+// The error of a sound file that cannot be loaded, naming it and the reason.
+AssetError soundError(const std::string& path, const std::string& reason);
 // The length of a sound file in ms, from its headers. Throws AssetError naming the file and the
 // reason when it is missing, unreadable or not a sound.
 int soundFileLengthMs(const std::string& path);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "platform/assets.h"
-#include "platform/read_file.h"
 
 namespace bw {
 namespace {
@@ -63,12 +62,10 @@ void MixerAudio::closeAlsa() {
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
-    // Through the one bounded reader, as at load: the file may have changed since.
-    ReadProblem problem;
-    const std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
-    if (!bytes) throw AssetError("cannot load sound \"" + path + "\": " + problem.reason);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (!chunk) throw AssetError("cannot load sound \"" + path + "\": " + Mix_GetError());
+    // Read as at load, within the bound: the file may have changed since.
+    const std::string bytes = readSoundFile(path);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) throw soundError(path, Mix_GetError());
     chunks_[path] = chunk;
     return chunk;
 }
