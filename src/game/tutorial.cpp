@@ -2,7 +2,6 @@
 
 #include "game/globals.h"
 #include "game/names.h"
-#include "game/topuy33.h"
 
 namespace bw {
 namespace {
