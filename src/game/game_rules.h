@@ -4,6 +4,8 @@
 // reference's, and each is read at the one place where versions differ. One line a setting.
 #include <optional>
 
+#include "game/screens.h"
+
 namespace bw {
 
 // A place on the field.
@@ -64,7 +66,7 @@ enum class SecondThrow {
 
 // ---- contacts ----
 
-// Which rules of the monsters', attacks' and falling apples' contacts act only in the game (wincon 3).
+// Which rules of the monsters', attacks' and falling apples' contacts act only in the game (wincon kGameScreen).
 enum class ContactStateTest {
     everyRule,        // all of them
     heroineRuleOnly,  // the monsters' and attacks' rules on the heroine; the falling apples' all
@@ -143,11 +145,11 @@ struct TutorialRules {
     bool platformLifts = true;                              // a game platform puts the tutorial heroine back at y 200
     HeroineWait gameHeroineWaits = HeroineWait::heldAtTop;  // where the game heroine is during the tutorial
     // entry, replay and the screen state
-    std::optional<double> tutorialState = 2;             // the wincon the tutorial acts in; none: no screen state
-    TutorialEntry entry;                                 // startTutorial's block after the story, replay's end
-    std::optional<FirstTextMaking> frameMakesFirstText;  // the frame after a replay makes the first text at y 30
-    bool storyClearsSteps = true;                        // showStory, remaking contre, zeroes the six step flags
-    bool mainMenuResets = true;                          // goToMainMenu sets the tutorial back to its load values
+    std::optional<double> tutorialState = kTutorialScreen;  // the wincon the tutorial acts in; none: no screen state
+    TutorialEntry entry;                                    // startTutorial's block after the story, replay's end
+    std::optional<FirstTextMaking> frameMakesFirstText;     // the frame after a replay makes the first text at y 30
+    bool storyClearsSteps = true;                           // showStory, remaking contre, zeroes the six step flags
+    bool mainMenuResets = true;                             // goToMainMenu sets the tutorial back to its load values
     // steps
     NextButtons nextButtons = NextButtons::afterOpenedSteps;  // what next buttons 2 and 3 wait for
     bool boostNeedsJump = true;                               // a boost completes the speed step only after the jump
@@ -203,7 +205,7 @@ struct GameRules {
     bool gameFramesParkTutorialHeroine = true;            // every game frame puts heroz at y 600
 
     // ---- game ----
-    bool gameHandlersTestState = true;  // the game's gestures, pickups, spawners need wincon 3
+    bool gameHandlersTestState = true;  // the game's gestures, pickups, spawners need wincon kGameScreen
     bool creationNeedsHealth = true;    // spawns, throws, "+1" and green "ouch!!" need health 1
     bool countsGameFrames = true;       // tvl + 1 in every game frame
     double iceCreamsAtLoad = 0;         // icenos at load

@@ -48,7 +48,7 @@ public:
         physics().start(0, 6);
         if (row_.storyState) {
             makeContinueSheet(s.sheets);
-            s.screens.wincon = 0;
+            s.screens.wincon = kFirstScreen;
         }
         const bool reuse = row_.buildOnlyWithoutHeroine && p.rz.hero;
         buildWorldLayers(p.wz, reuse);
@@ -159,13 +159,13 @@ std::vector<TutorialSceneRow> rows() {
     TutorialSceneRow standAlone;
     standAlone.rules = standAloneRules();
     const auto lasdemo = add(standAlone, "lasdemo", [](TutorialSceneRow& r) {
-        r.rules.tutorialState = 1;
-        r.storyState = 0;
+        r.rules.tutorialState = kTutorialAfterOpeningStory;
+        r.storyState = kOpeningStoryScreen;
         r.playScene = "topuy1";
     });
     add(lasdemo, "lasdemo1", [](TutorialSceneRow& r) {
-        r.rules.tutorialState = 2;
-        r.storyState = 1;
+        r.rules.tutorialState = kTutorialScreen;
+        r.storyState = kStoryScreen;
         r.startScreen = true;
     });
 

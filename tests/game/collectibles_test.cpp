@@ -14,7 +14,7 @@ protected:
     // A run in the game state straight from load.
     void enterInGame(std::uint64_t seed = 1) {
         enter("topuy33", seed);
-        s().screens.wincon = 3;
+        s().screens.wincon = kGameScreen;
     }
     Collectibles& items() { return s().items; }
 };
@@ -193,7 +193,7 @@ TEST_F(CollectiblesTest, AppleCatchAndLoss) {
 
     // Outside the game a contact does nothing.
     scene().dropThirdApple();
-    s().screens.wincon = 2;
+    s().screens.wincon = kTutorialScreen;
     contact(items().wea[2], hero);
     EXPECT_TRUE(items().wea[2]);
     EXPECT_EQ(s().hud.score, 3);
@@ -220,7 +220,8 @@ TEST_F(CollectiblesTest, MakersSkipOutsideAGame) {
     struct Case {
         double wincon, health;
     };
-    for (const Case c : {Case{0, 5}, Case{1, 5}, Case{2, 5}, Case{3, 0}}) {
+    for (const Case c :
+         {Case{kFirstScreen, 5}, Case{kStoryScreen, 5}, Case{kTutorialScreen, 5}, Case{kGameScreen, 0}}) {
         SCOPED_TRACE("wincon " + std::to_string(c.wincon) + " health " + std::to_string(c.health));
         enterInGame();
         scene().removeIceCreams();

@@ -14,7 +14,7 @@ TEST_F(FirstTutorialVersionsTest, OnlyTopuy3sTimersFillTheFirstScreens) {
         enter(name);
         untilMs(12100);
         const Monsters& m = s().monsters;
-        EXPECT_EQ(s().screens.wincon, 0);
+        EXPECT_EQ(s().screens.wincon, kFirstScreen);
         ASSERT_EQ(bool(m.monstergn), spawnsOffGame);
         EXPECT_EQ(bool(m.monster), spawnsOffGame);
         EXPECT_EQ(bool(s().items.ice[0]), spawnsOffGame);

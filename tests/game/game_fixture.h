@@ -130,7 +130,7 @@ protected:
     }
     // The game state as the play button leaves it, without going through the screens.
     void setGameState() {
-        s().screens.wincon = 3;
+        s().screens.wincon = kGameScreen;
         s().hud.health = 5;
         buildHeartRow();
     }

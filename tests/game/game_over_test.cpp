@@ -131,7 +131,7 @@ TEST_F(GameOverTest, PlayAgainGoesOnInTheSameWorldWithFreshCounters) {
     ASSERT_EQ(effects.size(), 4u);
     EXPECT_EQ(effects[2], "audio.pause 1");
     EXPECT_EQ(effects[3], "audio.resume 2");  // the game music where the game over paused it
-    EXPECT_EQ(s().screens.wincon, 3);
+    EXPECT_EQ(s().screens.wincon, kGameScreen);
     EXPECT_EQ(over().svar, 0);
     EXPECT_EQ(s().hud.health, 5);
     EXPECT_EQ(s().hud.lnot.text(), "0");
@@ -168,7 +168,7 @@ TEST_F(GameOverTest, MainMenuGoesBackToTheTitleWithTheTutorialReset) {
     const std::size_t mark = traceMark();
     tapAndRun(over().mmn);
     EXPECT_EQ(effectsSince(mark), (std::vector<std::string>{"audio.pause 2", "audio.resume 1"}));
-    EXPECT_EQ(s().screens.wincon, 0);
+    EXPECT_EQ(s().screens.wincon, kFirstScreen);
     EXPECT_EQ(over().svar, 0);
     EXPECT_FALSE(over().mmn || over().laback);
     EXPECT_TRUE(s().screens.vfirbu && s().screens.vfirbu1 && s().screens.titleLetters[12]);

@@ -48,7 +48,7 @@ TEST_F(HeartRowVersionsTest, TheCoveredContinueButtonDoesNothing) {
         enter(scene);
         const std::vector<std::string> before = stageNames();
         tapAndRun(400, 295);
-        EXPECT_EQ(s().screens.wincon, 0);
+        EXPECT_EQ(s().screens.wincon, kFirstScreen);
         EXPECT_EQ(stageNames(), before);
         EXPECT_TRUE(s().screens.vfirbu && s().screens.contre && t().fistepz);
     }
@@ -106,7 +106,7 @@ TEST_F(HeartRowVersionsTest, DamageHidesTheHeartsAboveHealth) {
         s().shop.exco = c.inShop;
         Obj other = s().monsters.monster1;
         if (c.contact != Contact::firstMonster) {
-            s().screens.wincon = 3;
+            s().screens.wincon = kGameScreen;
             scene().spawnPurpleMonster();
             scene().spawnPurpleAttack();
             other = c.contact == Contact::purpleMonster ? s().monsters.monster : s().monsters.mattack;

@@ -15,7 +15,7 @@ protected:
     void playOnTheFloor(std::uint64_t seed = 1) {
         enter("topuy33", seed);
         frames(60);
-        s().screens.wincon = 3;
+        s().screens.wincon = kGameScreen;
     }
     Runner& runner() { return s().runner; }
     Obj& hero() { return s().runner.hero; }
@@ -65,7 +65,8 @@ TEST_F(HeroineTest, TapWithoutEnableOrOutsideTheGameChangesNothing) {
     struct Case {
         double wincon, jcon1;
     };
-    for (const Case c : {Case{3, 0}, Case{2, 1}, Case{1, 1}, Case{0, 1}}) {
+    for (const Case c :
+         {Case{kGameScreen, 0}, Case{kTutorialScreen, 1}, Case{kStoryScreen, 1}, Case{kFirstScreen, 1}}) {
         SCOPED_TRACE("wincon " + std::to_string(c.wincon) + " jcon1 " + std::to_string(c.jcon1));
         playOnTheFloor();
         s().screens.wincon = c.wincon;
@@ -184,7 +185,7 @@ TEST_F(HeroineTest, ADeadHeroinesSwipeWithAnAppleInFlightSpendsTheThrowByTheSeco
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         frames(60);
-        s().screens.wincon = 3;
+        s().screens.wincon = kGameScreen;
         runner().attva = 2;
         swipe(100, 90);
         frames(1);
@@ -250,7 +251,7 @@ TEST_F(HeroineTest, ContactDispatch) {
          [](Globals& g, double) { EXPECT_EQ(g.runner.jcon1, 1); }},
     };
     for (const Case& c : cases) {
-        for (const double wincon : {3.0, 2.0, 0.0}) {
+        for (const double wincon : {kGameScreen, kTutorialScreen, kFirstScreen}) {
             SCOPED_TRACE(c.name + " in wincon " + std::to_string(wincon));
             playOnTheFloor();
             s().screens.wincon = wincon;
@@ -260,7 +261,7 @@ TEST_F(HeroineTest, ContactDispatch) {
             // Each beginning contact acts once; its end does nothing.
             contact(hero(), other, Phase::began);
             contact(hero(), other, Phase::ended);
-            if (wincon == 3) {
+            if (wincon == kGameScreen) {
                 c.expectInGame(s(), y);
                 continue;
             }

@@ -136,7 +136,7 @@ TEST_F(MonstersTest, PurpleMonsterTakesTwoHitsAndEachContactActsOnce) {
 TEST_F(MonstersTest, HandlersActOnlyInTheGameState) {
     setGameState();
     populate();
-    s().screens.wincon = 0;
+    s().screens.wincon = kFirstScreen;
     contact(hero(), m().monster);
     contact(hero(), m().mattack);
     EXPECT_EQ(s().hud.health, 5);
@@ -306,7 +306,8 @@ TEST_F(MonstersTest, SpawnersActOnlyInAGameWithHealth) {
     struct Row {
         double wincon, health;
     };
-    for (const Row& r : std::vector<Row>{{0, 5}, {1, 5}, {2, 5}, {3, 0}, {3, -1}}) {
+    for (const Row& r : std::vector<Row>{
+             {kFirstScreen, 5}, {kStoryScreen, 5}, {kTutorialScreen, 5}, {kGameScreen, 0}, {kGameScreen, -1}}) {
         SCOPED_TRACE("wincon " + std::to_string(r.wincon) + " health " + std::to_string(r.health));
         s().screens.wincon = r.wincon;
         s().hud.health = r.health;

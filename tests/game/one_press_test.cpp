@@ -36,7 +36,7 @@ TEST_F(OnePress, ATapAnywhereOnAButtonActsOnThatButtonOnly) {
     };
     const Row rows[] = {
         {"topuy33", "game over's main menu, over the title's steps button", [&] { toGameOver(); },
-         [&] { return s().over.mmn; }, [&](std::size_t) { EXPECT_EQ(s().screens.wincon, 0); }},
+         [&] { return s().over.mmn; }, [&](std::size_t) { EXPECT_EQ(s().screens.wincon, kFirstScreen); }},
         {"topuy2", "game over's main menu, over the title scene's apple", [&] { toRunnersGameOver(); },
          [&] { return s().over.mmn; },
          [&](std::size_t mark) {
@@ -50,7 +50,7 @@ TEST_F(OnePress, ATapAnywhereOnAButtonActsOnThatButtonOnly) {
          },
          [&] { return t().stoag; },
          [&](std::size_t mark) {
-             EXPECT_EQ(s().screens.wincon, 1);
+             EXPECT_EQ(s().screens.wincon, kStoryScreen);
              EXPECT_TRUE(s().screens.contre);
              EXPECT_EQ(linesSince(mark, "ads.show interstitial"), 1);
          }},

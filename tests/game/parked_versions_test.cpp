@@ -59,7 +59,7 @@ TEST_F(ParkedVersionsTest, EachVersionRunsTheRoadFromTheStartScreenAndBack) {
         EXPECT_EQ(effectsSince(0), std::vector<std::string>{"audio.load socf.mp3"});
 
         pressBetweenFrames(sc.vfirbu);
-        EXPECT_EQ(sc.wincon, 1);
+        EXPECT_EQ(sc.wincon, kStoryScreen);
         EXPECT_FALSE(sc.vfirb || sc.vfirbu);
         frames(1);
         pressBetweenFrames(sc.contre);
@@ -94,7 +94,7 @@ TEST_F(ParkedVersionsTest, EachVersionRunsTheRoadFromTheStartScreenAndBack) {
         gameOver();
         const Heights standingPlatforms = platformHeights();
         pressBetweenFrames(s().over.mmn);
-        EXPECT_EQ(sc.wincon, 0);
+        EXPECT_EQ(sc.wincon, kFirstScreen);
         EXPECT_TRUE(sc.vfirbu && !sc.vfirbu1);
         EXPECT_EQ(platformHeights(), standingPlatforms);
         frames(1);
@@ -207,11 +207,11 @@ TEST_F(ParkedVersionsTest, ATapAtTheCoveredContinueButtonChangesNothing) {
         enter(v.scene);
         tap(400, 295);
         frames(1);
-        EXPECT_EQ(s().screens.wincon, 0);
+        EXPECT_EQ(s().screens.wincon, kFirstScreen);
         EXPECT_TRUE(s().screens.contre && s().screens.vfirbu && s().stepsz.fistepz);
         EXPECT_EQ(s().items.platform[0].y(), s().items.plapo[0]);
         tapAndRun(s().screens.vfirbu);  // the apple still leads on
-        EXPECT_EQ(s().screens.wincon, 1);
+        EXPECT_EQ(s().screens.wincon, kStoryScreen);
     }
 }
 

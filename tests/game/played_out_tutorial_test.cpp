@@ -79,7 +79,7 @@ TEST_F(PlayedOutTutorialTest, TheCoveredContinueButtonDoesNothing) {
         enter(v.scene);
         const std::size_t objects = run->stage.size();
         tapAndRun(400, 295);
-        EXPECT_EQ(s().screens.wincon, 0);
+        EXPECT_EQ(s().screens.wincon, kFirstScreen);
         EXPECT_EQ(run->stage.size(), objects);
         EXPECT_TRUE(s().screens.vfirbu && s().screens.contre);
     }
@@ -103,7 +103,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         play();
 
         EXPECT_NEAR(hero().y() - hero().vy() / 30, 56, 0.5);  // where play put her before the frame's step
-        EXPECT_EQ(s().screens.wincon, 3);
+        EXPECT_EQ(s().screens.wincon, kGameScreen);
         EXPECT_EQ(s().stepsz.ovalcz, 1);
         EXPECT_FALSE(heroz());
         EXPECT_FALSE(t().pgimz || t().ssaimz || t().stoag);
@@ -124,7 +124,7 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         mainMenu();
         EXPECT_EQ(heartImages(), v.rowsLeftOver ? 20 : 5);
         EXPECT_EQ(heartsShown(), 5);
-        EXPECT_EQ(s().screens.wincon, 0);
+        EXPECT_EQ(s().screens.wincon, kFirstScreen);
         EXPECT_TRUE(s().screens.vfirbu);
         EXPECT_EQ(s().stepsz.ovalcz, 1);  // nothing of the tutorial is set back
         if (v.livesNumberX) {
@@ -132,10 +132,10 @@ TEST_F(PlayedOutTutorialTest, TheRoadLeadsOnIntoANewGameAfterTheMainMenu) {
         }
 
         toStory();
-        EXPECT_EQ(s().screens.wincon, 1);
+        EXPECT_EQ(s().screens.wincon, kStoryScreen);
         ASSERT_TRUE(s().screens.contre);  // the story is made again
         continueToTutorial();
-        EXPECT_EQ(s().screens.wincon, 3);
+        EXPECT_EQ(s().screens.wincon, kGameScreen);
         EXPECT_FALSE(s().screens.contre || s().screens.bgo1);
         EXPECT_EQ(s().hud.health, 5);
         EXPECT_EQ(s().hud.score, 0);
@@ -182,7 +182,7 @@ TEST_F(PlayedOutTutorialTest, AJumpJustBeforePlayLeavesNothingToFail) {
         play();
         EXPECT_FALSE(heroz());
         untilMs(run->clock.nowMs() + 1000);
-        EXPECT_EQ(s().screens.wincon, 3);
+        EXPECT_EQ(s().screens.wincon, kGameScreen);
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(PlayedOutTutorialTest, EachVersionsContactRulesWaitForTheGameOrNot) {
         {"topuy4", "yyyyyyyy", false},  {"topuy3", "yyyyyyyy", true},
     };
     for (const Row& row : rows) {
-        for (double wincon : {0.0, 3.0}) {
+        for (double wincon : {kFirstScreen, kGameScreen}) {
             for (int c = 0; c < 8; ++c) {
                 SCOPED_TRACE(std::string(row.scene) + " wincon " + std::to_string(int(wincon)) + " contact " +
                              std::to_string(c));
@@ -264,7 +264,7 @@ TEST_F(PlayedOutTutorialTest, EachVersionsContactRulesWaitForTheGameOrNot) {
                     case Contact::attackOnHeroine:
                         contact(m.mattack, hero());
                         acted = s().hud.health == 4;
-                        EXPECT_EQ(bool(m.outext), acted && (wincon == 3 || row.ouchOffGame));
+                        EXPECT_EQ(bool(m.outext), acted && (wincon == kGameScreen || row.ouchOffGame));
                         break;
                     case Contact::attackOnMonster:
                         contact(m.mattack, m.monstergn);
@@ -295,7 +295,7 @@ TEST_F(PlayedOutTutorialTest, EachVersionsContactRulesWaitForTheGameOrNot) {
                         acted = s().runner.attva == 1;
                         break;
                 }
-                EXPECT_EQ(acted, wincon == 3 || row.actsOffGame[c] == 'y');
+                EXPECT_EQ(acted, wincon == kGameScreen || row.actsOffGame[c] == 'y');
             }
         }
     }

@@ -19,7 +19,7 @@ using ScreensTest = GameFixture;
 
 TEST_F(ScreensTest, LoadEndsOnTheTitleWithTheMenuMusic) {
     enter();
-    EXPECT_EQ(s().screens.wincon, 0);
+    EXPECT_EQ(s().screens.wincon, kFirstScreen);
     EXPECT_EQ(effectsSince(0), (Effects{"audio.load socf.mp3", "audio.load menusound.mp3", "audio.load gamesound.mp3",
                                         "audio.play menusound.mp3 1 -1"}));
     EXPECT_TRUE(s().screens.vfirbu1 && s().screens.contre && s().stepsz.fistepz);
@@ -54,21 +54,25 @@ TEST_F(ScreensTest, EveryTransitionMakesItsAdvertisementAndMusicAndNothingElse) 
     auto menu = [&](Obj TutorialSteps::*button) { return tapOn(&Globals::stepsz, button); };
     auto gameOver = [&](Obj GameOver::*button) { return tapOn(&Globals::over, button); };
     const Effects newGameMusic{"audio.pause 1", "audio.play gamesound.mp3 2 -1"};
+    // clang-format off
     const std::vector<Case> cases{
-        {"title steps", [] {}, screen(&Screens::vfirbu), 1, 5, {}},
-        {"title play", [] {}, screen(&Screens::vfirbu1), 3, 5,
+        {"title steps", [] {}, screen(&Screens::vfirbu), kStoryScreen, 5, {}},
+        {"title play", [] {}, screen(&Screens::vfirbu1), kGameScreen, 5,
          {adLines(ads.adUnitB), kShow, newGameMusic[0], newGameMusic[1]}},
-        {"story continue", [this] { toStory(); }, screen(&Screens::contre), 2, 5, {adLines(ads.adUnitA), kShow}},
-        {"end menu play", [this] { skipToEndMenu(); }, menu(&TutorialSteps::pgimz), 3, 5,
+        {"story continue", [this] { toStory(); }, screen(&Screens::contre), kTutorialScreen, 5,
+         {adLines(ads.adUnitA), kShow}},
+        {"end menu play", [this] { skipToEndMenu(); }, menu(&TutorialSteps::pgimz), kGameScreen, 5,
          {adLines(ads.adUnitB), kShow, newGameMusic[0], newGameMusic[1]}},
-        {"end menu steps again", [this] { skipToEndMenu(); }, menu(&TutorialSteps::ssaimz), 2, 5, {}},
-        {"end menu story", [this] { skipToEndMenu(); }, menu(&TutorialSteps::stoag), 1, 5,
+        {"end menu steps again", [this] { skipToEndMenu(); }, menu(&TutorialSteps::ssaimz), kTutorialScreen, 5, {}},
+        {"end menu story", [this] { skipToEndMenu(); }, menu(&TutorialSteps::stoag), kStoryScreen, 5,
          {adLines(ads.adUnitC), kShow}},
-        {"game over", [this] { playFromTitle(); }, health0, 3, 0, {"audio.pause 2", "audio.resume 1"}},
-        {"play again", [this] { toGameOver(); }, gameOver(&GameOver::butb), 3, 5,
+        {"game over", [this] { playFromTitle(); }, health0, kGameScreen, 0, {"audio.pause 2", "audio.resume 1"}},
+        {"play again", [this] { toGameOver(); }, gameOver(&GameOver::butb), kGameScreen, 5,
          {adLines(ads.adUnitA), kShow, "audio.pause 1", "audio.resume 2"}},
-        {"main menu", [this] { toGameOver(); }, gameOver(&GameOver::mmn), 0, 5, {"audio.pause 2", "audio.resume 1"}},
+        {"main menu", [this] { toGameOver(); }, gameOver(&GameOver::mmn), kFirstScreen, 5,
+         {"audio.pause 2", "audio.resume 1"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enter();
@@ -130,7 +134,7 @@ TEST_F(ScreensTest, AfterTheMainMenuTheStoryIsBuiltAgainWithTheStepFlagsCleared)
     s().stepsz.stepvary2z = 1;
     s().stepsz.onecq3z = 1;
     toStory();
-    EXPECT_EQ(s().screens.wincon, 1);
+    EXPECT_EQ(s().screens.wincon, kStoryScreen);
     EXPECT_EQ(count("contre"), 1);
     EXPECT_EQ(count("lint14"), 1);
     EXPECT_EQ(s().screens.lint[0].text(), "This is 'Tansy', a sweets lover.");
@@ -170,7 +174,7 @@ TEST_F(ScreensTest, TouchesReachButtonsUnderOtherScreens) {
     const std::size_t before = run->stage.order().size();
     tap(400, 295);
     frames(1);
-    EXPECT_EQ(s().screens.wincon, 0);
+    EXPECT_EQ(s().screens.wincon, kFirstScreen);
     EXPECT_EQ(run->stage.order().size(), before);
     EXPECT_TRUE(s().screens.contre);
 }

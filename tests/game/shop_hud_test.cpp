@@ -181,7 +181,7 @@ TEST_F(ShopHudTest, ShopComesAtTheFirstTickOfAGameAndGoesAfterTwentyEightSeconds
     EXPECT_EQ(shop().shop.get()->source, "icshop.png");
     EXPECT_EQ(shop().shop.y(), 243);
     EXPECT_EQ(shop().shop.x(), 599);  // made by the timer, then moved by the same frame
-    s().screens.wincon = 0;           // its remover acts whatever the state
+    s().screens.wincon = kFirstScreen;  // its remover acts whatever the state
     untilMs(57950);
     EXPECT_TRUE(shop().shop);
     untilMs(58000);

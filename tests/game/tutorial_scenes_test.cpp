@@ -63,7 +63,8 @@ struct StoryScene {
     double story, tutorial;  // their wincon
     bool startScreen;
 };
-constexpr StoryScene kStoryScenes[] = {{"lasdemo", 0, 1, false}, {"lasdemo1", 1, 2, true}};
+constexpr StoryScene kStoryScenes[] = {{"lasdemo", kOpeningStoryScreen, kTutorialAfterOpeningStory, false},
+                                       {"lasdemo1", kStoryScreen, kTutorialScreen, true}};
 
 class StoryTutorialScenes : public TutorialScenes {
 protected:
@@ -79,7 +80,7 @@ TEST_F(StoryTutorialScenes, NothingActsBeforeTheStoryIsContinued) {
     for (const StoryScene& c : kStoryScenes) {
         SCOPED_TRACE(c.scene);
         enterRow(c.scene);
-        EXPECT_EQ(s().screens.wincon, 0);
+        EXPECT_EQ(s().screens.wincon, kFirstScreen);
         EXPECT_EQ(t().fistepz.y(), 36);
         EXPECT_EQ(bool(s().screens.vfirbu), c.startScreen);
 
@@ -93,7 +94,7 @@ TEST_F(StoryTutorialScenes, NothingActsBeforeTheStoryIsContinued) {
         if (c.startScreen) {
             tap(400, 295);  // the continue button under the band does nothing
             frames(1);
-            EXPECT_EQ(s().screens.wincon, 0);
+            EXPECT_EQ(s().screens.wincon, kFirstScreen);
             EXPECT_TRUE(s().screens.contre);
             tapAndRun(s().screens.vfirbu);  // the apple: the story built at load shows
             EXPECT_FALSE(s().screens.vfirb);

@@ -117,7 +117,7 @@ protected:
         EXPECT_FALSE(t().bbliz);
         for (const Obj& text : t().fostepz) EXPECT_FALSE(text);
         ASSERT_TRUE(t().pgimz && t().ssaimz && t().stoag);
-        EXPECT_EQ(s().screens.wincon, 2);
+        EXPECT_EQ(s().screens.wincon, kTutorialScreen);
     }
 };
 
@@ -131,7 +131,7 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
     const std::vector<Case> cases{
         {"play", &TutorialSteps::pgimz, 250, 58,
          [this] {
-             EXPECT_EQ(s().screens.wincon, 3);
+             EXPECT_EQ(s().screens.wincon, kGameScreen);
              EXPECT_EQ(t().ovalcz, 1);
              EXPECT_FALSE(rz().hero.visible());
              EXPECT_FALSE(s().worldz.cloud[9].visible());
@@ -139,7 +139,7 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
          }},
         {"see steps again", &TutorialSteps::ssaimz, 250, 150,
          [this] {
-             EXPECT_EQ(s().screens.wincon, 2);
+             EXPECT_EQ(s().screens.wincon, kTutorialScreen);
              ASSERT_TRUE(t().fistepz);
              EXPECT_NEAR(t().fistepz.x(), 245, 0.01);
              EXPECT_EQ(t().fistepz.y(), 60);
@@ -151,7 +151,7 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
          }},
         {"story", &TutorialSteps::stoag, 300, 260,
          [this] {
-             EXPECT_EQ(s().screens.wincon, 1);
+             EXPECT_EQ(s().screens.wincon, kStoryScreen);
              EXPECT_TRUE(s().screens.contre && s().screens.bgo1 && s().screens.lint[13]);
              EXPECT_EQ(t().impc1, 0);
              EXPECT_EQ(rz().attva, 0);
@@ -253,7 +253,7 @@ TEST_F(TutorialTest, TheBlinkingPanelIsHiddenHalfOfEveryTwoHundredMs) {
     EXPECT_NEAR(hidden, 30, 3);
 
     // Outside the tutorial it stays as it is.
-    s().screens.wincon = 1;
+    s().screens.wincon = kStoryScreen;
     frames(12);
     const bool visible = t().bbliz.visible();
     frames(12);
@@ -263,7 +263,7 @@ TEST_F(TutorialTest, TheBlinkingPanelIsHiddenHalfOfEveryTwoHundredMs) {
 TEST_F(TutorialTest, NoTutorialAppleSurvivesTheFirstGameFrame) {
     startTutorialThroughTheStory();
     dropApplePair(t(), rz());
-    s().screens.wincon = 3;
+    s().screens.wincon = kGameScreen;
     frames(1);
     EXPECT_FALSE(t().appl1z || t().appl2z);
     EXPECT_NEAR(rz().hero.y(), 600, 1);

@@ -83,7 +83,7 @@ TEST_F(VersionsTest, EachVersionShowsItsAdvertisementsAndKeepsOrDropsTheMusic) {
             EXPECT_EQ(audioLines(), referenceMusic);
         else
             EXPECT_EQ(audioLines(), Lines{"audio.load socf.mp3"});
-        EXPECT_EQ(s().screens.wincon, 3);
+        EXPECT_EQ(s().screens.wincon, kGameScreen);
         EXPECT_TRUE(s().hud.hearti[4]);
     }
 }
@@ -124,7 +124,7 @@ TEST_F(VersionsTest, TheLeaderboardIsAskedForOnceWhileLoadingOnAndroidOnly) {
         if (c.requests) {
             // After the title build and its menu music, and still on the title.
             EXPECT_EQ(load.back(), "0 games.show leaderboards");
-            EXPECT_EQ(s().screens.wincon, 0);
+            EXPECT_EQ(s().screens.wincon, kFirstScreen);
         }
         playThroughTheScreens();
         requests = 0;
@@ -204,7 +204,7 @@ TEST_F(VersionsTest, TheStartScreenIsTheBandAndAPlainAppleOverEverythingElse) {
         EXPECT_FALSE(sc.vfirbu1);
         for (const Obj& letter : sc.titleLetters) EXPECT_FALSE(letter);
         tapAndRun(sc.vfirbu);
-        EXPECT_EQ(sc.wincon, 1);
+        EXPECT_EQ(sc.wincon, kStoryScreen);
         EXPECT_FALSE(sc.vfirb || sc.vfirbu);
     }
 }

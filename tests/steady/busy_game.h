@@ -31,7 +31,7 @@ struct BusyGame {
     }
     bool busy() const {
         const Globals& s = g();
-        return s.screens.wincon == 3 && s.monsters.monster && s.monsters.monstergn && s.shop.shop;
+        return s.screens.wincon == kGameScreen && s.monsters.monster && s.monsters.monstergn && s.shop.shop;
     }
     void frame() {
         g().hud.health = 5;
