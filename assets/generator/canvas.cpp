@@ -22,6 +22,10 @@ Color mix(Color a, Color b, float t) {
 Color lighter(Color c, float t) { return mix(c, {1, 1, 1, c.a}, t); }
 Color darker(Color c, float t) { return mix(c, {0, 0, 0, c.a}, t); }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+Color seenOver(Color seen, Color backdrop, float a) {
+    auto channel = [a](float s, float d) { return std::clamp((s - (1 - a) * d) / a, 0.0f, 1.0f); };
+    return {channel(seen.r, backdrop.r), channel(seen.g, backdrop.g), channel(seen.b, backdrop.b), a};
+}
 
 Paint solid(Color c) {
     return [c](float, float) { return c; };

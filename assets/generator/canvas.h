@@ -19,6 +19,8 @@ Color mix(Color a, Color b, float t);
 Color lighter(Color c, float t);  // towards white
 Color darker(Color c, float t);   // towards black
 Color withAlpha(Color c, float a);
+// The colour that, laid at alpha a over backdrop, shows seen (as near as 0..1 allows).
+Color seenOver(Color seen, Color backdrop, float a);
 
 struct Vec {
     float x = 0, y = 0;

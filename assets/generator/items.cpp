@@ -112,9 +112,10 @@ void addItemArt(std::vector<ImageAsset>& out) {
     out.push_back({"weaind.png", "HUD apple icon", picture(18, 20, [](Canvas& c) { drawChocApple(c, whole(c)); })});
     out.push_back({"chocapple.png", "chocolate-dipped apple, falling and thrown",
                    picture(22, 24, [](Canvas& c) { drawChocApple(c, whole(c)); })});
-    // A lives number under the row reads through the pane.
+    // A lives number under the row reads through the body, which over the sky, the darkest
+    // ground the row stands on, shows the heart's own red.
     out.push_back({"hearti.png", "heart of the heart row (hearts stand 23 apart), its body see-through",
-                   picture(21, 19, [](Canvas& c) { drawHeart(c, whole(c), P::cherry, 0.6f); })});
+                   picture(21, 19, [](Canvas& c) { drawHeart(c, whole(c), P::cherry, 0.7f, P::sky); })});
     out.push_back({"heart.png", "big heart of the heart scene",
                    picture(80, 72, [](Canvas& c) { drawHeart(c, whole(c), P::hotPink); })});
     out.push_back({"icshop.png", "ice-cream shop stall; open front the heroine stands in", shop});

@@ -87,7 +87,7 @@ void drawChocApple(Canvas& c, Box b) {
     c.fill(ellipse({o.x - rx * 0.45f, o.y - ry * 0.45f}, rx * 0.2f, ry * 0.14f), withAlpha(P::white, 0.7f));
 }
 
-void drawHeart(Canvas& c, Box b, Color base, float opacity) {
+void drawHeart(Canvas& c, Box b, Color base, float opacity, Color backdrop) {
     const float r = b.w * 0.27f;
     const float top = b.y + r + 0.8f;
     const Shape heart = unite(unite(circle({b.x + b.w / 2 - r * 0.85f, top}, r), circle({b.x + b.w / 2 + r * 0.85f, top}, r)),
@@ -99,7 +99,7 @@ void drawHeart(Canvas& c, Box b, Color base, float opacity) {
     if (opacity < 1) {
         // The rim as a ring outside the body, so that none of it shows through the body.
         c.fill(subtract(grown(heart, rimWidth * 0.75f), heart), rim);
-        c.fill(heart, [&](float x, float y) { return withAlpha(body(x, y), body(x, y).a * opacity); });
+        c.fill(heart, [&](float x, float y) { return seenOver(body(x, y), backdrop, opacity); });
     } else {
         c.draw(heart, body, rim, rimWidth);
     }

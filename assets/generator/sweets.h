@@ -18,7 +18,8 @@ void drawChocolateBar(Canvas& c, Box b, Color base, float segment);
 void drawLollipop(Canvas& c, Box b, Color disc, Color swirl, bool rings);
 void drawIceCream(Canvas& c, Box b, Color scoop, Color topScoop);
 void drawChocApple(Canvas& c, Box b);
-// Below opacity 1 the body inside the rim lets what lies under it show through.
-void drawHeart(Canvas& c, Box b, Color base, float opacity = 1);
+// Below opacity 1 the body inside the rim lets what lies under it show through, its colours
+// deepened so that over backdrop it looks as the opaque heart does.
+void drawHeart(Canvas& c, Box b, Color base, float opacity = 1, Color backdrop = {});
 
 }  // namespace art
