@@ -4,16 +4,20 @@ BUILD ?= build
 SCENE ?=
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps art clean
+.PHONY: run test build configure deps art clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# Only the game itself, so that the first picture comes soon; `make test` builds the rest.
+run: configure
+	@cmake --build $(BUILD) --target brimwood
 	@scripts/run-game $(BUILD)/src/main/brimwood $(if $(SCENE),--scene $(SCENE))
 
 # The tests draw no window and play no sound, whatever the machine has.

@@ -28,6 +28,7 @@ struct TouchEvent {
     Phase phase = Phase::began;
     double x = 0, y = 0;
     double xStart = 0, yStart = 0;
+    int finger = 0;  // which finger touches; the mouse and the input scripts are finger 0
 };
 
 struct CollisionEvent;  // physics.h

@@ -29,11 +29,12 @@ void Input::deliverTouches(Stage& stage) {
 void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
     // The receivers are fixed now; whatever a handler adds waits for the next event.
     receivers_.clear();
-    if (event.phase == Phase::began) madeWhenTouchBegan_ = stage.made();
+    std::uint64_t& madeWhenBegan = madeWhenTouchBegan(event.finger);
+    if (event.phase == Phase::began) madeWhenBegan = stage.made();
     const std::vector<std::uint32_t>& order = stage.order();
     for (auto id = order.rbegin(); id != order.rend(); ++id) {
         const DisplayObject& o = stage.at(*id);
-        if (o.visible && o.onTouch && o.serial <= madeWhenTouchBegan_ && covers(o, event.x, event.y))
+        if (o.visible && o.onTouch && o.serial <= madeWhenBegan && covers(o, event.x, event.y))
             receivers_.push_back(stage.handleOf(*id));
     }
     const std::size_t screenListeners = screenTouch_.size();
@@ -49,6 +50,12 @@ void Input::deliverTouch(Stage& stage, const TouchEvent& event) {
     }
 }
 
+std::uint64_t& Input::madeWhenTouchBegan(int finger) {
+    for (TouchBegan& began : touchesBegan_)
+        if (began.finger == finger) return began.made;
+    return touchesBegan_.emplace_back(TouchBegan{finger, kNoTouchYet}).made;
+}
+
 void Input::runFrameListeners() {
     const std::size_t count = frame_.size();  // one added now starts next frame
     for (std::size_t i = 0; i < count && i < frame_.size(); ++i) {
@@ -57,7 +64,7 @@ void Input::runFrameListeners() {
 }
 
 void Input::clear() {
-    madeWhenTouchBegan_ = kNoTouchYet;
+    touchesBegan_.clear();
     queued_.clear();
     screenTouch_.clear();
     frame_.clear();

@@ -24,8 +24,8 @@ public:
     // Each queued event goes to every visible object with a touch listener whose area holds
     // the event's point, topmost first, then to the screen-wide listeners in registration
     // order. Receivers are fixed when an event's delivery starts. A touch's moved and ended
-    // events reach only objects made before it began, so that a button built under the finger
-    // does not take the release of the press that built it.
+    // events reach only objects made before that finger's touch began, so that a button built
+    // under a finger does not take the release of the press that built it.
     void deliverTouches(Stage& stage);
     void runFrameListeners();
 
@@ -34,9 +34,14 @@ public:
 private:
     void deliverTouch(Stage& stage, const TouchEvent& event);
 
-    // Objects the stage had made when the last touch began; before any touch, no limit.
+    // Objects the stage had made when a finger's last touch began; before its first, no limit.
     static constexpr std::uint64_t kNoTouchYet = UINT64_MAX;
-    std::uint64_t madeWhenTouchBegan_ = kNoTouchYet;
+    struct TouchBegan {
+        int finger;
+        std::uint64_t made;
+    };
+    std::uint64_t& madeWhenTouchBegan(int finger);
+    std::vector<TouchBegan> touchesBegan_;  // one a finger; fingers are few
 
     std::vector<TouchEvent> queued_;
     // Kept with their capacity, so that touches seldom allocate: the events being delivered, and

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
@@ -43,31 +44,74 @@ class WindowTest : public ScratchTest {
     SdlDummies dummies;
 };
 
-// Minimised for half a second after frame 10: frame 11 waits for it to come back, and the frames
-// after go on at their pace instead of racing to catch up on the time away.
-TEST_F(WindowTest, WhileHiddenNoFrameRunsAndWhenShownTheGameGoesOnAtItsPace) {
-    RunConfig config;
-    config.assetDir = dir.string();
-    Engine engine(config);
-    Window window(engine);
-    engine.scenes.enter("probe");
-    Clock::time_point at[21];
-    std::thread showing;
-    engine.input.addFrameListener([&] {
-        const std::int64_t frame = engine.clock.frame();
-        at[frame] = Clock::now();
-        if (frame != 10) return;
-        pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-        showing = std::thread([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+// Window events sent in frame 10 (at 0 ms) or this long after it, from another thread.
+struct Sent {
+    int afterMs;
+    Uint8 what;
+};
+
+// Frame 11 waits while the window is minimised or has lost the focus it had, for whichever
+// reason lasts longer, and the frames after go on at their pace instead of racing to catch up on
+// the time away. A window that never had focus plays on.
+TEST_F(WindowTest, WhilePausedNoFrameRunsAndAfterItTheGameGoesOnAtItsPace) {
+    const struct {
+        const char* name;
+        std::vector<Sent> sent;
+        int waitMs;  // how long frame 11 waits; 0: it does not
+    } cases[] = {
+        {"minimised", {{0, SDL_WINDOWEVENT_MINIMIZED}, {500, SDL_WINDOWEVENT_RESTORED}}, 500},
+        {"focus lost",
+         {{0, SDL_WINDOWEVENT_FOCUS_GAINED}, {0, SDL_WINDOWEVENT_FOCUS_LOST}, {500, SDL_WINDOWEVENT_FOCUS_GAINED}},
+         500},
+        {"never had focus", {{0, SDL_WINDOWEVENT_FOCUS_LOST}, {500, SDL_WINDOWEVENT_FOCUS_GAINED}}, 0},
+        {"restored before focus",
+         {{0, SDL_WINDOWEVENT_FOCUS_GAINED},
+          {0, SDL_WINDOWEVENT_MINIMIZED},
+          {0, SDL_WINDOWEVENT_FOCUS_LOST},
+          {300, SDL_WINDOWEVENT_RESTORED},
+          {600, SDL_WINDOWEVENT_FOCUS_GAINED}},
+         600},
+        {"focus before restored",
+         {{0, SDL_WINDOWEVENT_FOCUS_GAINED},
+          {0, SDL_WINDOWEVENT_FOCUS_LOST},
+          {0, SDL_WINDOWEVENT_MINIMIZED},
+          {300, SDL_WINDOWEVENT_FOCUS_GAINED},
+          {600, SDL_WINDOWEVENT_RESTORED}},
+         600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunConfig config;
+        config.assetDir = dir.string();
+        Engine engine(config);
+        Window window(engine);
+        engine.scenes.enter("probe");
+        Clock::time_point at[21];
+        std::thread sending;
+        engine.input.addFrameListener([&] {
+            const std::int64_t frame = engine.clock.frame();
+            at[frame] = Clock::now();
+            if (frame != 10) return;
+            for (const Sent& s : c.sent)
+                if (s.afterMs == 0) pushWindowEvent(s.what);
+            sending = std::thread([&c, from = at[10]] {
+                for (const Sent& s : c.sent) {
+                    if (s.afterMs == 0) continue;
+                    std::this_thread::sleep_until(from + std::chrono::milliseconds(s.afterMs));
+                    pushWindowEvent(s.what);
+                }
+            });
         });
-    });
-    window.run(20);
-    showing.join();
-    EXPECT_EQ(engine.clock.frame(), 20);
-    EXPECT_GE(msBetween(at[10], at[11]), 500);
-    EXPECT_GE(msBetween(at[11], at[20]), 9 * 100 / 3.0 - 20);
+        window.run(20);
+        sending.join();
+        EXPECT_EQ(engine.clock.frame(), 20);
+        if (c.waitMs > 0) {
+            EXPECT_GE(msBetween(at[10], at[11]), c.waitMs);
+        } else {
+            EXPECT_LT(msBetween(at[10], at[11]), 250);
+        }
+        EXPECT_GE(msBetween(at[11], at[20]), 9 * 100 / 3.0 - 20);
+    }
 }
 
 // The window's pause: what plays pauses and goes on after; what the game had paused stays paused.

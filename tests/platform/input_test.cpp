@@ -78,6 +78,63 @@ TEST_F(TouchTest, ReceiversAreFixedWhenDeliveryStartsAndTheTouchBegan) {
     EXPECT_EQ(take(), (std::vector<std::string>{"d:began", "s1:began", "s2:began", "s3:began"}));
 }
 
+// Each finger keeps its own record of what existed when its touch began. "press" at (100, 100)
+// builds "built" on the same spot when first pressed; "other" waits at (300, 100).
+using FingerTest = test::EngineTest;
+
+TEST_F(FingerTest, EachFingerReachesOnlyObjectsThatExistedWhenItsOwnTouchBegan) {
+    struct Step {
+        int finger;
+        Phase phase;
+        double x;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> got;  // receiver:phase/finger
+    } cases[] = {
+        {"the builder lifts after another finger went down",
+         {{1, Phase::began, 100}, {2, Phase::began, 300}, {1, Phase::ended, 100}, {1, Phase::began, 100}},
+         {"press:began/1", "other:began/2", "press:ended/1", "built:began/1", "press:began/1"}},
+        {"the builder moves after another finger went down",
+         {{1, Phase::began, 100}, {2, Phase::began, 300}, {1, Phase::moved, 100}},
+         {"press:began/1", "other:began/2", "press:moved/1"}},
+        {"a finger down after the build slides onto it",
+         {{1, Phase::began, 100}, {2, Phase::began, 300}, {2, Phase::moved, 100}, {2, Phase::ended, 100}},
+         {"press:began/1", "other:began/2", "built:moved/2", "press:moved/2", "built:ended/2", "press:ended/2"}},
+        {"a finger down before the build slides onto it",
+         {{2, Phase::began, 300}, {1, Phase::began, 100}, {2, Phase::moved, 100}, {2, Phase::ended, 100}},
+         {"other:began/2", "press:began/1", "press:moved/2", "press:ended/2"}},
+        {"the mouse builds, a finger goes down and lifts, the mouse lifts",
+         {{0, Phase::began, 100}, {1, Phase::began, 300}, {1, Phase::ended, 300}, {0, Phase::ended, 100}},
+         {"press:began/0", "other:began/1", "other:ended/1", "press:ended/0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run->input.clear();
+        std::vector<std::string> got;
+        auto log = [&got](const std::string& name, const TouchEvent& e) {
+            got.push_back(name + ":" + phaseName(e.phase) + "/" + std::to_string(e.finger));
+        };
+        Obj other = box("other", 300, 100);
+        other.setTouchListener([&](const TouchEvent& e) { log("other", e); });
+        Obj press = box("press", 100, 100);
+        Obj built;
+        press.setTouchListener([&](const TouchEvent& e) {
+            log("press", e);
+            if (built) return;
+            built = box("built", 100, 100);
+            built.setTouchListener([&](const TouchEvent& ev) { log("built", ev); });
+        });
+        for (const Step& step : c.steps) {
+            run->input.queueTouch({step.phase, step.x, 100, step.x, 100, step.finger});
+            frames(1);
+        }
+        EXPECT_EQ(got, c.got);
+        for (Obj* o : {&press, &other, &built}) o->remove();
+    }
+}
+
 TEST_F(TouchTest, FrameListenerAddedDuringTheRunStartsNextFrame) {
     std::vector<std::int64_t> ran;
     run->input.addFrameListener([&] {

@@ -1,11 +1,21 @@
 #include "platform/sdl/pointer_touches.h"
 
+#include <algorithm>
+
 #include "platform/settings.h"
 
 namespace bw {
 
-TouchEvent PointerTouches::touchAt(Phase phase, Point at, Point start) const {
-    return {phase, at.x, at.y, start.x, start.y};
+TouchEvent PointerTouches::touchAt(Phase phase, Point at, Point start, int finger) const {
+    return {phase, at.x, at.y, start.x, start.y, finger};
+}
+
+int PointerTouches::freeFingerNumber() const {
+    for (int number = kMouse + 1;; ++number) {
+        const bool taken = std::any_of(fingers_.begin(), fingers_.end(),
+                                       [number](const auto& down) { return down.second.number == number; });
+        if (!taken) return number;
+    }
 }
 
 bool PointerTouches::translate(const SDL_Event& event, TouchEvent& touch) {
@@ -16,18 +26,18 @@ bool PointerTouches::translate(const SDL_Event& event, TouchEvent& touch) {
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return false;
         mouseHeld_ = true;
         mouseStart_ = {double(event.button.x), double(event.button.y)};
-        touch = touchAt(Phase::began, mouseStart_, mouseStart_);
+        touch = touchAt(Phase::began, mouseStart_, mouseStart_, kMouse);
         return true;
     }
     case SDL_MOUSEMOTION:
         if (!mouseHeld_ || event.motion.which == SDL_TOUCH_MOUSEID) return false;
-        touch = touchAt(Phase::moved, {double(event.motion.x), double(event.motion.y)}, mouseStart_);
+        touch = touchAt(Phase::moved, {double(event.motion.x), double(event.motion.y)}, mouseStart_, kMouse);
         return true;
     case SDL_MOUSEBUTTONUP:
         if (!mouseHeld_ || event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
             return false;
         mouseHeld_ = false;
-        touch = touchAt(Phase::ended, {double(event.button.x), double(event.button.y)}, mouseStart_);
+        touch = touchAt(Phase::ended, {double(event.button.x), double(event.button.y)}, mouseStart_, kMouse);
         return true;
 
     // Finger positions come normalised over the letterboxed field.
@@ -36,14 +46,17 @@ bool PointerTouches::translate(const SDL_Event& event, TouchEvent& touch) {
     case SDL_FINGERUP: {
         Point at{event.tfinger.x * kFieldWidth, event.tfinger.y * kFieldHeight};
         if (event.type == SDL_FINGERDOWN) {
-            fingerStarts_[event.tfinger.fingerId] = at;
-            touch = touchAt(Phase::began, at, at);
+            fingers_.erase(event.tfinger.fingerId);  // in case its lift was never seen
+            const Finger finger{at, freeFingerNumber()};
+            fingers_[event.tfinger.fingerId] = finger;
+            touch = touchAt(Phase::began, at, at, finger.number);
             return true;
         }
-        auto start = fingerStarts_.find(event.tfinger.fingerId);
-        if (start == fingerStarts_.end()) return false;
-        touch = touchAt(event.type == SDL_FINGERUP ? Phase::ended : Phase::moved, at, start->second);
-        if (event.type == SDL_FINGERUP) fingerStarts_.erase(start);
+        auto finger = fingers_.find(event.tfinger.fingerId);
+        if (finger == fingers_.end()) return false;
+        touch = touchAt(event.type == SDL_FINGERUP ? Phase::ended : Phase::moved, at, finger->second.start,
+                        finger->second.number);
+        if (event.type == SDL_FINGERUP) fingers_.erase(finger);
         return true;
     }
     default:

@@ -62,36 +62,45 @@ bool asksToQuit(const SDL_Event& event) {
 
 }  // namespace
 
-void Window::noteShownOrHidden(const SDL_Event& event) {
+void Window::notePause(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: paused_.hidden = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+    case SDL_WINDOWEVENT_EXPOSED: paused_.hidden = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        hadFocus_ = true;
+        paused_.unfocused = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: paused_.unfocused = hadFocus_; break;
     default: break;
     }
+}
+
+bool Window::handleEvent(const SDL_Event& event) {
+    if (asksToQuit(event)) return false;
+    notePause(event);
+    TouchEvent touch;
+    if (touches_.translate(event, touch)) engine_.input.queueTouch(touch);
+    return true;
 }
 
 bool Window::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (asksToQuit(event)) return false;
-        noteShownOrHidden(event);
-        TouchEvent touch;
-        if (touches_.translate(event, touch)) engine_.input.queueTouch(touch);
+        if (!handleEvent(event)) return false;
     }
     return true;
 }
 
-bool Window::waitWhileHidden() {
+bool Window::waitWhilePaused() {
     if (mixer_) mixer_->pauseAll();
     SDL_Event event;
-    while (hidden_ && SDL_WaitEvent(&event)) {
-        if (asksToQuit(event)) return false;
-        noteShownOrHidden(event);
+    while (paused_.any() && SDL_WaitEvent(&event)) {
+        if (!handleEvent(event)) return false;
     }
     if (mixer_) mixer_->resumeAll();
     return true;
@@ -138,8 +147,8 @@ void Window::run(std::int64_t maxFrames) {
     Uint64 start = SDL_GetTicks64();
     for (std::int64_t frame = 1; maxFrames == kNoFrameLimit || frame <= maxFrames; ++frame) {
         if (!handleEvents()) return;
-        if (hidden_) {
-            if (!waitWhileHidden()) return;
+        if (paused_.any()) {
+            if (!waitWhilePaused()) return;
             start = SDL_GetTicks64() - Uint64(frame - 1) * 100 / 3;  // on from where it stopped
         }
         takeSoundDeviceWhenOpen();

@@ -35,11 +35,12 @@ public:
     std::string rendererName() const;  // SDL's name of the drawing path: "opengl", "software", ...
 
 private:
-    bool handleEvents();  // false once the player asked to quit
-    void noteShownOrHidden(const SDL_Event& event);
-    // While the window is minimised or hidden no frame runs, so no timer fires, and the sounds
-    // playing wait; false when the player quit meanwhile.
-    bool waitWhileHidden();
+    bool handleEvents();                       // false once the player asked to quit
+    bool handleEvent(const SDL_Event& event);  // the same, for one event
+    void notePause(const SDL_Event& event);
+    // While the game is paused no frame runs, so no timer fires, and the sounds playing wait;
+    // false when the player quit meanwhile.
+    bool waitWhilePaused();
     void drawFrame();
     static int openSoundDevice(void* window);  // runs on its own thread
     void takeSoundDeviceWhenOpen();
@@ -59,7 +60,15 @@ private:
     bool soundTaken_ = false;
     std::unique_ptr<MixerAudio> mixer_;
     PointerTouches touches_;
-    bool hidden_ = false;
+    // Why the game is paused: the window is minimised or hidden, or it lost the focus it had
+    // (a window that was never given it, as where no window manager gives focus, plays on).
+    struct PausedBecause {
+        bool hidden = false;
+        bool unfocused = false;
+        bool any() const { return hidden || unfocused; }
+    };
+    PausedBecause paused_;
+    bool hadFocus_ = false;
 };
 
 }  // namespace bw
