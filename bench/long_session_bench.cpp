@@ -73,6 +73,9 @@ void playWithLeftovers(benchmark::State& state, int gameOvers) {
 void earlyFrameOfLongSession(benchmark::State& state) { playWithLeftovers(state, kGameOversEarly); }
 BENCHMARK(earlyFrameOfLongSession)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
+void halfHourFrameOfLongSession(benchmark::State& state) { playWithLeftovers(state, kGameOversHalfHour); }
+BENCHMARK(halfHourFrameOfLongSession)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
 void lateFrameOfLongSession(benchmark::State& state) { playWithLeftovers(state, kGameOversHour); }
 BENCHMARK(lateFrameOfLongSession)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
