@@ -115,6 +115,7 @@ struct BareWorld {
         def.linearVelocity = body.GetLinearVelocity();
         def.angularVelocity = body.GetAngularVelocity();
         def.bullet = body.IsBullet();
+        def.allowSleep = body.IsSleepingAllowed();
         def.fixedRotation = body.IsFixedRotation();
         def.gravityScale = body.GetGravityScale();
         b2Body* bare = world->CreateBody(&def);

@@ -1,5 +1,6 @@
-// Runs the benchmarks, then prints the game frame's time as a ratio to the bare world's: the
-// machines are too noisy for their times to mean much on their own.
+// Runs the benchmarks, then prints the game frame's time as a ratio to the bare world's, and a
+// long session's late frame as a ratio to its early one: the machines are too noisy for their
+// times to mean much on their own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     reporter.printRatio("gameFrame", "bareWorldStep");
     reporter.printRatio("gameFrame", "bareWorldStepMovingBodiesOnce");
+    reporter.printRatio("lateFrameOfLongSession", "earlyFrameOfLongSession");
     return 0;
 }

@@ -3,6 +3,9 @@
 // layers in its mask (BodyOptions::mask); two bodies collide only when each one's mask holds the
 // other's layer. A body that names no layer sits in `scenery` and meets every layer.
 // A rule of the kind "X never touches Y" is a new bit here and a mask at X's body.
+// Each game-over screen's shelf and letters are also a batch of their own (BodyOptions::batch):
+// the screens that play again leaves stand in one place, and a letter that met every shelf there
+// would make each frame cost the square of the game overs played.
 #include <cstdint>
 
 #include "platform/obj.h"
@@ -11,7 +14,7 @@ namespace bw::layer {
 
 constexpr std::uint16_t scenery = 1 << 0;         // every body without a layer of its own
 constexpr std::uint16_t shelf = 1 << 1;           // the game-over shelf `suppo`
-constexpr std::uint16_t gameOverLetter = 1 << 2;  // the GAME OVER letters; they meet the shelf only
+constexpr std::uint16_t gameOverLetter = 1 << 2;  // the GAME OVER letters; they meet their own screen's shelf only
 constexpr std::uint16_t tutorial = 1 << 3;        // the tutorial's bodies, where they are kept apart
 constexpr std::uint16_t chocolate = 1 << 4;       // the windmills' falling chocolate pieces
 constexpr std::uint16_t floor = 1 << 5;           // the game's top lines, which every apple meets

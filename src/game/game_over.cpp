@@ -128,9 +128,10 @@ void buildGameOverBackdrop(GameOver& over) {
     over.laback = stage().newImage("laback", "background.png", 150, 230);
     over.suppo = stage().newImage("suppo", "suppo.png", 100, 90);
     over.suppo.setVisible(false);
+    over.bodyBatch += 1;
     // In the heroines' group: one put back at kHeroBackY would stand on it for good. The letters still land on it.
     over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
-                        .category = layer::shelf});
+                        .category = layer::shelf, .batch = over.bodyBatch});
     for (const Mountain& m : kMountains)
         over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
 }
@@ -139,11 +140,13 @@ void dropGameOverLetters(GameOver& over, Music& music) {
     for (std::size_t k = 0; k < over.letters.size(); ++k) {
         const Letter& l = kGameOverLetters[k];
         Obj& letter = over.letters[k];
+        // The last screen's letter, which play again left on its shelf, is held no more.
+        letter.letRest();
         letter = stage().newImage(l.handle, l.file, l.x, l.y);
         if (k == 0) resumeMenuMusic(music);
         // Each letter falls in its own column onto the shelf, through whatever hidden body is there.
         letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0,
-                        .category = layer::gameOverLetter, .mask = layer::shelf});
+                        .category = layer::gameOverLetter, .mask = layer::shelf, .batch = over.bodyBatch});
     }
 }
 
@@ -212,9 +215,11 @@ void Topuy33::buildFullGameOverScreen() {
     over.lastext1 = stage().newText("lastext1", "", 338, 132, 21);
     showCount(over.lastext1, s.hud.score);
 
-    // The floor stands at the same places on every game-over screen.
+    // The floor stands at the same places on every game-over screen: the last screen's top
+    // line, which play again left, stays in sight, and the new one holds up what it held.
     over.lgx = 40;
     layGroundStrip(over.groul, "groul", over.lgx, over.lgy);
+    for (Obj& segment : over.topli) segment.removeBody();
     over.lfx = 50;
     layTopLine(over.topli, "topli", over.lfx, over.lfy);
 

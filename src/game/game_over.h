@@ -1,6 +1,7 @@
 #pragma once
 // The game-over screen: falling GAME OVER letters, sliding SCORE letters, final score, buttons.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "game/screens.h"
@@ -14,6 +15,7 @@ struct GameOver {
     std::array<double, 8> soc{};      // each letter: 1 once its touch-down has sounded
     Obj laback;                       // the background
     Obj suppo;                        // the hidden shelf the letters land on
+    std::uint32_t bodyBatch = 0;      // the last game-over screen's number: its shelf and letters meet only each other
     std::array<Obj, 4> lsm;           // the mountains lsm1 ... lsm4, lsm1 in front
     std::array<Obj, 8> letters;       // the GAME OVER letters g, a, m, e, o, v, e1, r
     std::array<Obj, 5> scoreLetters;  // the SCORE letters sa, ca, oa, ra, ea

@@ -160,8 +160,11 @@ bool dropApplePair(TutorialSteps& t, const Runner& rz, layer::Membership bodies)
     t.thstepz.remove();
     if (!rz.hero) return false;
     const double x = rz.hero.x();
+    // The apples fall straight and go where the tutorial carries them: a sideways knock, from a
+    // thrown apple, would last for good on the frictionless floors.
     const BodyOptions body =
-        layer::in(layer::apple(bodies), {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2});
+        layer::in(layer::apple(bodies),
+                  {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0.2, .keepsNoSidewaysSpeed = true});
     t.appl1z = stage().newImage("appl1" + t.suffix, "chocapple.png", x + kFirstAppleDx, 0);
     t.appl1z.addBody(body);
     t.appl2z = stage().newImage("appl2" + t.suffix, "chocapple.png", x + kSecondAppleDx, 0);

@@ -176,6 +176,13 @@ void Obj::addBody(const BodyOptions& options) {
     o->body = engine().physics.createBody(id_, gen_, *o, options);
 }
 
+void Obj::removeBody() {
+    DisplayObject* o = get();
+    if (!o || !o->body) return;
+    engine().physics.destroyBody(o->body);
+    o->body = nullptr;
+}
+
 bool Obj::hasBody() const {
     DisplayObject* o = get();
     return o && o->body;
@@ -207,6 +214,11 @@ void Obj::stopBody() {
 void Obj::setFalls(bool falls) {
     DisplayObject* o = get();
     if (o && o->body) o->body->SetGravityScale(falls ? 1.0f : 0.0f);
+}
+
+void Obj::letRest() {
+    DisplayObject* o = get();
+    if (o && o->body) o->body->SetSleepingAllowed(true);
 }
 
 void Obj::setTouchListener(TouchListener fn) {

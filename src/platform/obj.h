@@ -19,6 +19,9 @@ struct BodyOptions {
     // Collision layers: two bodies collide only when each one's mask holds the other's category.
     std::uint16_t category = 0x0001;
     std::uint16_t mask = 0xFFFF;
+    // Bodies of two different batches (nonzero numbers) never collide; a body of no batch (0)
+    // meets a batch's bodies as the layers say.
+    std::uint32_t batch = 0;
     // A dynamic body whose sideways speed is zeroed after every step.
     bool keepsNoSidewaysSpeed = false;
 };
@@ -66,12 +69,17 @@ public:
 
     // Physics: a body covering the object's rectangle (a sprite's frame).
     void addBody(const BodyOptions& options);
+    // Takes its body away, ending its contacts without events; the object stays as it is.
+    void removeBody();
     bool hasBody() const;
     double vx() const;
     double vy() const;
     void setVelocity(double vx, double vy);
     void stopBody();            // no speed left in its body, along or around
     void setFalls(bool falls);  // whether gravity pulls its body; one that does not stays where it is put
+    // Lets its body fall asleep once it has lain still for half a second: asleep, it costs a
+    // step nothing and keeps its place until something touches or moves it. No other body sleeps.
+    void letRest();
 
     void setTouchListener(TouchListener fn);
     void setCollisionListener(CollisionListener fn);

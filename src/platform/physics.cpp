@@ -27,10 +27,26 @@ std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) {
 std::uint32_t objectIdOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer); }
 std::uint32_t objectGenOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer >> 32); }
 
-// The body's own user data marks a body that keeps no sideways speed.
-constexpr std::uintptr_t kNoSidewaysSpeed = 1;
+// The body's own user data holds its batch above a lowest bit that marks a body keeping no
+// sideways speed.
+std::uintptr_t packBody(const BodyOptions& options) {
+    return (static_cast<std::uintptr_t>(options.batch) << 1) | (options.keepsNoSidewaysSpeed ? 1 : 0);
+}
+bool keepsNoSidewaysSpeed(b2Body* body) { return (body->GetUserData().pointer & 1) != 0; }
+std::uint32_t batchOf(b2Body* body) { return static_cast<std::uint32_t>(body->GetUserData().pointer >> 1); }
 
 }  // namespace
+
+// Box2D's own filter (groups, then layers), but that bodies of two different batches never meet.
+// It is asked only when two bodies' boxes first overlap, so a batch costs nothing a step.
+class Physics::BatchFilter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const std::uint32_t batchA = batchOf(a->GetBody()), batchB = batchOf(b->GetBody());
+        if (batchA != 0 && batchB != 0 && batchA != batchB) return false;
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+};
 
 class Physics::ContactCollector : public b2ContactListener {
 public:
@@ -48,7 +64,10 @@ private:
     Physics& physics_;
 };
 
-Physics::Physics() : collector_(std::make_unique<ContactCollector>(*this)) { clear(); }
+Physics::Physics()
+    : collector_(std::make_unique<ContactCollector>(*this)), batchFilter_(std::make_unique<BatchFilter>()) {
+    clear();
+}
 
 Physics::~Physics() = default;
 
@@ -68,7 +87,8 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
     def.angle = radians(object.rotation);
     // Continuous collision against static bodies stays on without bullets.
     def.bullet = false;
-    if (options.keepsNoSidewaysSpeed) def.userData.pointer = kNoSidewaysSpeed;
+    def.allowSleep = false;  // until it is let rest
+    def.userData.pointer = packBody(options);
     b2Body* body = world_->CreateBody(&def);
 
     b2PolygonShape box;
@@ -120,7 +140,7 @@ void Physics::step(Stage& stage) {
     for (std::uint32_t id : stage.order()) {
         DisplayObject& object = stage.at(id);
         if (!object.body || object.body->GetType() == b2_staticBody) continue;
-        if (object.body->GetUserData().pointer == kNoSidewaysSpeed)
+        if (keepsNoSidewaysSpeed(object.body))
             object.body->SetLinearVelocity(b2Vec2(0, object.body->GetLinearVelocity().y));
         const b2Vec2 position = object.body->GetPosition();
         if (!sameBits(position.x, metres(object.x))) object.x = position.x * kPointsPerMetre;
@@ -150,8 +170,10 @@ void Physics::step(Stage& stage) {
 // A new, empty world: the stage must have let go of its bodies first.
 void Physics::clear() {
     world_ = std::make_unique<b2World>(b2Vec2(0, 0));
-    world_->SetAllowSleeping(false);
+    // Only a body let rest may sleep (Obj::letRest); the world allows it, no other body does.
+    world_->SetAllowSleeping(true);
     world_->SetContactListener(collector_.get());
+    world_->SetContactFilter(batchFilter_.get());
     pending_.clear();
     pending_.reserve(kContactsPerStep);
     delivering_.reserve(kContactsPerStep);

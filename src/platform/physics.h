@@ -56,8 +56,10 @@ private:
         std::uint32_t genA, genB;
     };
     class ContactCollector;
+    class BatchFilter;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactCollector> collector_;
+    std::unique_ptr<BatchFilter> batchFilter_;
     std::vector<PendingContact> pending_;
     std::vector<PendingContact> delivering_;
     bool started_ = false;

@@ -1,5 +1,7 @@
 // The runners that play from their first frame: topuy, topuy1, topuy2, exrsv, chagainscene,
 // lastrial.
+#include <box2d/box2d.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +146,50 @@ TEST_F(EarlyRunnerTest, PlayAgainLeavesItsScenesLeftoversAndSheLandsOnTheFloor) 
         loseTheGame();
         EXPECT_EQ(count("g"), c.lettersAfterSecond);
         EXPECT_EQ(count("laback"), 1);
+    }
+}
+
+// What play again leaves costs a step no more than what it holds: each screen's letters meet
+// only the shelf built with them, the letters of earlier screens fall asleep where they lie, and
+// only the newest of the game-over floors, which all stand in one place, keeps its bodies.
+TEST_F(EarlyRunnerTest, TheLeftoversOfManyGameOversCostNoMoreThanTheirOwnContacts) {
+    constexpr int kGameOvers = 4;
+    for (const char* scene : {"topuy", "exrsv"}) {
+        SCOPED_TRACE(scene);
+        enter(scene);
+        frames(60);
+        std::vector<Obj> earlierLetters;
+        for (int k = 0; k < kGameOvers; ++k) {
+            if (k > 0) {
+                tapAndRun(s().over.butb);
+                frames(60);
+            }
+            loseTheGame();
+            frames(150);  // the letters land
+            if (k + 1 < kGameOvers)
+                earlierLetters.insert(earlierLetters.end(), s().over.letters.begin(), s().over.letters.end());
+        }
+        expectCounts({{"suppo", kGameOvers}, {"g", kGameOvers}});
+
+        std::vector<b2Body*> letterBodies;
+        for (const Obj& letter : earlierLetters) letterBodies.push_back(letter.get()->body);
+        for (const Obj& letter : s().over.letters) letterBodies.push_back(letter.get()->body);
+        for (b2Body* body : letterBodies) {
+            int touching = 0;
+            for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+                touching += edge->contact->IsTouching();
+            EXPECT_EQ(touching, 1);
+        }
+        for (const Obj& letter : earlierLetters) {
+            EXPECT_FALSE(letter.get()->body->IsAwake()) << letter.name();
+            EXPECT_NEAR(letter.y(), 46, 0.5) << letter.name();
+        }
+        for (const Obj& letter : s().over.letters) EXPECT_TRUE(letter.get()->body->IsAwake()) << letter.name();
+
+        int floorBodies = 0;
+        for (std::uint32_t id : run->stage.order())
+            floorBodies += run->stage.at(id).name.rfind("topli[", 0) == 0 && run->stage.at(id).body;
+        EXPECT_EQ(floorBodies, scene == std::string("topuy") ? 10 : 0);
     }
 }
 

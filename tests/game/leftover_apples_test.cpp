@@ -1,6 +1,8 @@
 // Tutorial apples left uncaught at play, in every scene where they outlive it: they stay where
 // they lie, on whichever floor is there, the tutorial's or the game's, while the heroines meet
 // only their own scene's bodies.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game_fixture.h"
@@ -60,6 +62,54 @@ TEST_F(LeftoverApplesTest, AnUncaughtTutorialAppleStaysWhereItLiesAfterPlay) {
             EXPECT_NEAR(apple.x(), x, 1);
             EXPECT_NEAR(apple.y(), y, 1);
         }
+    }
+}
+
+// The same tutorial played by hand: the heroine catches the first apple and her thrown apple
+// knocks the second just before play. Knocked on the frictionless floor, it stays where it lies.
+TEST_F(LeftoverApplesTest, AnAppleKnockedByAThrownOneStaysWhereItLiesAfterPlay) {
+    struct Touch {
+        int frame;
+        Phase phase;
+        double x, y;
+    };
+    const Touch touches[] = {
+        {60, Phase::began, 155, 270},  {60, Phase::ended, 155, 270},  {64, Phase::began, 200, 90},
+        {64, Phase::ended, 200, 90},   {70, Phase::began, 300, 160},  {71, Phase::moved, 330, 160},
+        {72, Phase::ended, 330, 160},  {76, Phase::began, 50, 200},   {76, Phase::ended, 50, 200},
+        {270, Phase::began, 100, 160}, {271, Phase::moved, 90, 160},  {272, Phase::ended, 90, 160},
+        {277, Phase::began, 300, 100}, {277, Phase::ended, 300, 100}, {281, Phase::began, 250, 78},
+        {281, Phase::ended, 250, 78},  // play
+    };
+    constexpr int kPlayFrame = 281;
+    for (const char* scene : {"demosi", "demoso", "demosi1", "demosi2", "demosi3", "demosi4"}) {
+        SCOPED_TRACE(scene);
+        enter(scene, 7);
+        double xStart = 0, yStart = 0;
+        for (int frame = 1; frame <= kPlayFrame; ++frame) {
+            for (const Touch& t : touches) {
+                if (t.frame != frame) continue;
+                if (t.phase == Phase::began) xStart = t.x, yStart = t.y;
+                touch(t.phase, t.x, t.y, xStart, yStart);
+            }
+            frames(1);
+        }
+        const bool gameNames = scene == std::string("demoso");
+        const TutorialSteps& t = gameNames ? s().steps : s().stepsz;
+        ASSERT_NE(run->scenes.current(), scene);  // in the game that play enters
+        ASSERT_FALSE(t.appl1z);  // caught
+        const Obj apple = t.appl2z;
+        ASSERT_TRUE(apple);
+        const double x = apple.x(), y = apple.y();
+        EXPECT_GT(y, 280);  // on the game's floor
+        EXPECT_LT(y, 300);
+        double furthest = 0;
+        for (int after = 1; after <= 900; ++after) {
+            frames(1);
+            ASSERT_TRUE(apple) << after;
+            furthest = std::max({furthest, std::abs(apple.x() - x), std::abs(apple.y() - y)});
+        }
+        EXPECT_LT(furthest, 0.1);
     }
 }
 

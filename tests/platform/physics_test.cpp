@@ -24,9 +24,9 @@ protected:
         listen(floor);
     }
 
-    Obj fallingBox(const std::string& name, double x, double y, int group = 0) {
+    Obj fallingBox(const std::string& name, double x, double y, int group = 0, std::uint32_t batch = 0) {
         Obj o = run->stage.newImage(name, "box10x10.png", x, y);
-        o.addBody({.type = BodyType::dynamicBody, .group = group});
+        o.addBody({.type = BodyType::dynamicBody, .group = group, .batch = batch});
         listen(o);
         return o;
     }
@@ -89,22 +89,71 @@ TEST_F(PhysicsTest, AHandlerMayRemoveItsOwnObject) {
     for (const Hit& hit : hits) EXPECT_EQ(hit.phase, Phase::began);
 }
 
-TEST_F(PhysicsTest, BodiesOfOneNegativeGroupPassThroughEachOther) {
+TEST_F(PhysicsTest, BodiesOfOneNegativeGroupOrOfTwoBatchesPassThroughEachOther) {
     struct Case {
         int group;
+        std::uint32_t lowBatch, highBatch;
         bool meet;
     };
-    for (const Case c : {Case{-1, false}, Case{0, true}}) {
+    const Case cases[] = {
+        {-1, 0, 0, false}, {0, 0, 0, true}, {0, 1, 2, false}, {0, 2, 2, true}, {0, 0, 2, true}, {0, 1, 0, true},
+    };
+    for (const Case c : cases) {
         hits.clear();
-        Obj low = fallingBox("low", 100, 280, c.group);
-        Obj high = fallingBox("high", 100, 283, c.group);  // overlapping from the start
+        Obj low = fallingBox("low", 100, 280, c.group, c.lowBatch);
+        Obj high = fallingBox("high", 100, 283, c.group, c.highBatch);  // overlapping from the start
         frames(30);
         bool met = false;
         for (const Hit& hit : hits) met = met || (hit.self == "low" && hit.other == "high");
-        EXPECT_EQ(met, c.meet) << "group " << c.group;
+        EXPECT_EQ(met, c.meet) << "group " << c.group << ", batches " << c.lowBatch << " and " << c.highBatch;
+        // The floor, of no batch, holds up every batch.
+        EXPECT_LT(low.y(), 300);
+        EXPECT_LT(high.y(), 300);
         low.remove();
         high.remove();
     }
+}
+
+TEST_F(PhysicsTest, ABodyLetRestSleepsOnceStillUntilMovedOrTouched) {
+    Obj resting = fallingBox("resting", 92, 270);
+    resting.letRest();
+    Obj awake = fallingBox("awake", 108, 270);
+    frames(60);
+    EXPECT_FALSE(resting.get()->body->IsAwake());
+    EXPECT_TRUE(awake.get()->body->IsAwake());  // no other body sleeps
+    const double y = resting.y();
+    EXPECT_NEAR(y, 285, 1);
+    frames(30);
+    EXPECT_EQ(resting.y(), y);
+
+    resting.setY(250);  // moved: it falls back onto the floor
+    EXPECT_TRUE(resting.get()->body->IsAwake());
+    frames(60);
+    EXPECT_NEAR(resting.y(), 285, 1);
+    EXPECT_FALSE(resting.get()->body->IsAwake());
+
+    hits.clear();
+    fallingBox("drop", 92, 265);  // touched: it wakes
+    bool met = false;
+    for (int f = 0; f < 30 && !met; ++f) {
+        frames(1);
+        for (const Hit& hit : hits) met = met || (hit.self == "drop" && hit.other == "resting");
+    }
+    ASSERT_TRUE(met);
+    EXPECT_TRUE(resting.get()->body->IsAwake());
+}
+
+TEST_F(PhysicsTest, ARemovedBodyLeavesItsObjectAndEndsItsContactsWithoutEvents) {
+    Obj crate = fallingBox("crate", 100, 270);
+    frames(30);
+    ASSERT_EQ(hits.size(), 2u);
+    floor.removeBody();
+    EXPECT_TRUE(floor.exists());
+    EXPECT_FALSE(floor.hasBody());
+    frames(30);
+    EXPECT_EQ(hits.size(), 2u);
+    EXPECT_GT(crate.y(), 320);  // nothing holds it up
+    EXPECT_EQ(floor.y(), 300);
 }
 
 TEST_F(PhysicsTest, APinnedBodyDoesNotTunnelThroughAStaticFloor) {
