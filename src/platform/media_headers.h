@@ -17,8 +17,17 @@ struct ImageSize {
 // in `problem`, when the bytes are not a whole PNG.
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
 
-// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples) or of
-// a WAV file. Nothing, with the reason in `problem`, when the bytes are neither.
+// Bounds on what a sound may be, far beyond the game's own (its longest plays 30 s), so that
+// nothing handed to the mixer is outside what its decoding and conversion take.
+constexpr int kLongestSoundMs = 10 * 60 * 1000;
+constexpr unsigned kMostSoundChannels = 8;
+constexpr unsigned kLowestSoundRate = 8000;  // samples a second
+constexpr unsigned kHighestSoundRate = 192000;
+
+// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples, as
+// long as they keep the first one's rate) or of a WAV file of plain or float samples within the
+// bounds above. Nothing, with the reason in `problem`, when the bytes are neither, or the sound
+// is longer than kLongestSoundMs.
 std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
 
 }  // namespace bw
