@@ -155,12 +155,20 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
             return std::nullopt;
         }
         if (!size) {
-            if (type != "IHDR" || length != 13 || bigEndian(bytes, at + 8) == 0 || bigEndian(bytes, at + 12) == 0 ||
-                bigEndian(bytes, at + 8) > 0x7FFFFFFF || bigEndian(bytes, at + 12) > 0x7FFFFFFF) {
+            if (type != "IHDR" || length != 13 || bigEndian(bytes, at + 8) == 0 || bigEndian(bytes, at + 12) == 0) {
                 problem = "damaged (no image header)";
                 return std::nullopt;
             }
-            size = ImageSize{static_cast<int>(bigEndian(bytes, at + 8)), static_cast<int>(bigEndian(bytes, at + 12))};
+            const std::uint32_t width = bigEndian(bytes, at + 8);
+            const std::uint32_t height = bigEndian(bytes, at + 12);
+            if (width > kLargestImageSide || height > kLargestImageSide ||
+                std::uint64_t{width} * height > kLargestImagePixels) {
+                problem = "too large: " + std::to_string(width) + " x " + std::to_string(height) + " (at most " +
+                          std::to_string(kLargestImageSide) + " a side and " + std::to_string(kLargestImagePixels) +
+                          " pixels)";
+                return std::nullopt;
+            }
+            size = ImageSize{static_cast<int>(width), static_cast<int>(height)};
         }
         if (type == "IEND") return size;
         at += 12 + length;

@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 #include "platform/media_headers.h"
 #include "platform/read_file.h"
+#include "png_file.h"
 #include "wav_file.h"
 
 namespace bw {
@@ -31,11 +32,17 @@ TEST(MediaHeaders, APngGivesItsSizeOnlyWhenWhole) {
         {"cut inside the header", png.substr(0, 20), "cut short"},
         {"cut before its end", png.substr(0, png.size() - 12), "cut short"},
         {"a damaged byte", damaged, "damaged (bad checksum of its IDAT chunk)"},
+        {"16000 x 16000", test::pngFile(test::pngHeader(16000, 16000), ""),
+         "too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)"},
+        {"4097 wide", test::pngFile(test::pngHeader(4097, 1), ""), "too large: 4097 x 1 (at most 4096 a side"},
+        {"4096 x 1025", test::pngFile(test::pngHeader(4096, 1025), ""), "too large: 4096 x 1025"},
+        {"2^31 high", test::pngFile(test::pngHeader(1, 0x80000000), ""), "too large: 1 x 2147483648"},
     };
     for (const Case& c : cases) {
         std::string problem;
         const std::optional<ImageSize> size = pngSize(c.bytes, problem);
-        EXPECT_EQ(problem, c.problem) << c.what;
+        EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
+        EXPECT_EQ(problem.empty(), std::string(c.problem).empty()) << c.what << ": " << problem;
         if (std::string(c.problem).empty()) {
             ASSERT_TRUE(size) << c.what;
             EXPECT_EQ(size->width, 40);
