@@ -188,6 +188,8 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
         {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(16000, 16000), std::string(1000, '\0'))),
          "\"background.png\" for bac1: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)"},
+        {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(800, 480), "not a zlib stream")),
+         "\"background.png\" for bac1: damaged (its image data does not inflate: "},
         {"socf.mp3", replaceWithWav({.rate = 1}, 2'200'000),
          "socf.mp3\": a WAV sound of 1 samples a second (8000 to 192000 are played)"},
         {"socf.mp3", replaceWithWav({.tag = 0x9999}, 8000), "socf.mp3\": a WAV sound of format 0x9999"},
@@ -201,6 +203,29 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         EXPECT_EQ(program("--headless --frames 5 --assets " + assets.string()), 3) << c.file;
         EXPECT_NE(err.find(c.message), std::string::npos) << c.file << ": " << err;
     }
+}
+
+// What the loads do not check, the decoders find when they decode; their own report lines stay
+// off the terminal: a warning of libpng's at the first draw, mpg123's over damaged frames at the
+// first play.
+TEST_F(CommandLine, TheDecodersPrintNothingOfTheirOwn) {
+    namespace fs = std::filesystem;
+    const fs::path assets = dir / "assets";
+    fs::copy(BRIMWOOD_TEST_ASSETS, assets, fs::copy_options::recursive);
+    std::string background = read("assets/background.png");
+    background.insert(33, test::pngChunk("gAMA", "abc"));  // after the header; its length is wrong
+    write("assets/background.png", background);
+    std::string noise;
+    for (int frame = 0; frame < 300; ++frame) {
+        noise += "\xFF\xFB\x90\x64";  // 128 kbit/s at 44.1 kHz: 417 bytes a frame
+        for (int i = 4; i < 417; ++i) noise += static_cast<char>((frame * 7919 + i * 104729) >> 3);
+    }
+    for (const char* sound : {"menusound.mp3", "gamesound.mp3", "socf.mp3"}) write("assets/" + std::string(sound), noise);
+
+    EXPECT_EQ(program("--headless --frames 2 --screenshot 1:" + file("shot.png") + " --assets " + assets.string()), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(program("--frames 60 --assets " + assets.string(), "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 0);
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace
