@@ -54,6 +54,10 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
     const std::string notes = write("notes/notes.txt", "");
     std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
     ASSERT_EQ(mkfifo(file("fifo.txt").c_str(), 0600), 0);
+    std::string crowded;
+    for (int i = 0; i < 501; ++i) crowded += "1 tap 1 1\n";
+    const std::string crowdedFrame = write("crowded.txt", crowded);
+    const std::string lateBadLine = write("late.txt", "1 tap 1 1\n100 tap 1 x\n");
     const std::string large = write("large.txt", "1 tap 1 2\n");
     std::filesystem::resize_file(large, kInputScriptLimit + 1);  // sparse: nothing of it is written or read
     struct Case {
@@ -69,6 +73,9 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         {"--headless --frames 3 --input " + file("fifo.txt"), "", 3,
          file("fifo.txt") + ": cannot be read to its end (not a regular file)"},
         {"--headless --frames 3 --input " + large, "", 3, large + ": larger than 64 MB"},
+        {"--headless --frames 3 --input " + crowdedFrame, "", 2,
+         crowdedFrame + ":501: more than 1000 touch events in frame 1\n"},
+        {"--headless --frames 3 --trace - --input " + lateBadLine, "", 2, lateBadLine + ":2: y 'x' is not a number\n"},
         {"--headless --frames 3 --input " + odd, "", 2, odd + ":1: x '1\\x00\\x7f\\\\' is not a number\n"},
         {"--headless --frames 3 --input " + huge, "", 2,
          huge + ":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
