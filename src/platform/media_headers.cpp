@@ -307,8 +307,11 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
             if (type != "IHDR") return refuse("damaged (no image header)");
             header = pngHeader(data, problem);
             if (!header) return std::nullopt;
+        } else if (type == "IHDR") {
+            return refuse("damaged (a second image header)");
         }
         if (type == "PLTE") {
+            if (hasPalette) return refuse("damaged (a second palette)");
             if (length == 0 || length % 3 != 0 || length > 3 * 256) return refuse("damaged (a bad palette)");
             hasPalette = true;
         }

@@ -21,10 +21,11 @@ constexpr std::uint64_t kLargestImagePixels = 4096 * 1024;
 
 // A PNG's size from its header, within the bounds above. The whole file is checked, so that a cut
 // or damaged one is found at load rather than when it is first drawn: every chunk's length,
-// checksum and type, the header's fields, the palette's presence and length, and the image data,
-// inflated (and dropped) to see that it is one zlib stream exactly as long as its rows, each led
-// by a known filter. Only what the optional chunks hold is left to the decoder, which skips a
-// bad one. Nothing, with the reason in `problem`, when the bytes are not such a PNG.
+// checksum and type; one header, and its fields; at most one palette, of a whole number of
+// colours, and one before the image data where it is needed; and the image data, inflated (and
+// dropped) to see that it is one zlib stream exactly as long as its rows, each led by a known
+// filter. Only what the optional chunks hold is left to the decoder, which skips a bad one.
+// Nothing, with the reason in `problem`, when the bytes are not such a PNG.
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
 
 // Bounds on what a sound may be, far beyond the game's own (its longest plays 30 s), so that

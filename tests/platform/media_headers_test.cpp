@@ -103,6 +103,8 @@ TEST(MediaHeaders, APngsImageDataInflatesToExactlyItsRows) {
         {"no image data", pngOf({header}), 0, "damaged (no image data)"},
         {"a palette image without its palette", pngFile(pngHeader(2, 2, 8, 3), zlibStored(std::string(6, '\0'))), 0,
          "damaged (its palette is missing)"},
+        {"a second image header", pngOf({header, header, idat}), 0, "damaged (a second image header)"},
+        {"a second palette", pngOf({pngHeader(2, 2, 8, 3), palette, palette, idat}), 0, "damaged (a second palette)"},
         {"a palette of 4 bytes", pngOf({pngHeader(2, 2, 8, 3), pngChunk("PLTE", "abcd"), idat}), 0,
          "damaged (a bad palette)"},
         {"7 bits a sample", pngFile(pngHeader(2, 2, 7, 0), stream), 0, "damaged (a bad image header)"},
