@@ -7,43 +7,58 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/quiet_stderr.h"
+#include "platform/quoted.h"
 #include "platform/read_file.h"
 
 namespace bw {
 namespace {
 
 AssetError imageError(const std::string& file, const std::string& forWhat, const std::string& reason) {
-    return AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + reason);
+    return AssetError("cannot load image " + quotedName(file) + " for " + forWhat + ": " + reason);
 }
 
-AssetError fontError(const std::string& reason) {
-    return AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + reason);
+AssetError fontError(const std::string& file, const std::string& reason) {
+    return AssetError("cannot load font " + quotedName(file) + ": " + reason);
+}
+
+// The image's bytes and size, read within the bound and checked whole; throws AssetError.
+std::string readImage(const std::string& path, const std::string& file, const std::string& forWhat, ImageSize& size) {
+    ReadProblem problem;
+    std::optional<std::string> bytes = readFile(path, kImageFileLimit, problem);
+    std::optional<ImageSize> checked;
+    if (bytes) checked = pngSize(*bytes, problem.reason);
+    if (!checked) throw imageError(file, forWhat, problem.reason);
+    size = *checked;
+    return std::move(*bytes);
 }
 
 }  // namespace
 
-Assets::Assets() = default;
+Assets::Assets() : fontFile_(BRIMWOOD_FONT) {}
 
 Assets::~Assets() { clear(); }
 
 ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat) {
     if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
-    ReadProblem problem;
-    std::optional<ImageSize> size;
-    if (const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem))
-        size = pngSize(*bytes, problem.reason);
-    if (!size) throw imageError(file, forWhat, problem.reason);
-    sizes_[file] = *size;
-    return *size;
+    ImageSize size;
+    readImage(path(file), file, forWhat, size);
+    sizes_[file] = size;
+    return size;
 }
 
 SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) {
     auto found = images_.find(file);
     if (found != images_.end()) return found->second;
-    ReadProblem problem;
-    const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem);
-    if (!bytes) throw imageError(file, forWhat, problem.reason);
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    // Checked again as at load: the file may have changed since, and the decoder takes only
+    // what the check passes.
+    ImageSize size;
+    const std::string bytes = readImage(path(file), file, forWhat, size);
+    SDL_Surface* surface = nullptr;
+    {
+        const QuietStderr quiet;
+        surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    }
     if (!surface) throw imageError(file, forWhat, IMG_GetError());
     images_[file] = surface;
     return surface;
@@ -56,14 +71,15 @@ TTF_Font* Assets::font(int size) {
         throw AssetError(std::string("cannot start the font renderer: ") + TTF_GetError());
     if (fontBytes_.empty()) {
         ReadProblem problem;
-        std::optional<std::string> bytes = readFile(BRIMWOOD_FONT, kFontFileLimit, problem);
-        if (!bytes) throw fontError(problem.reason);
+        std::optional<std::string> bytes = readFile(fontFile_, kFontFileLimit, problem);
+        if (!bytes) throw fontError(fontFile_, problem.reason);
+        if (bytes->empty()) throw fontError(fontFile_, "the file is empty");
         fontBytes_ = std::move(*bytes);
     }
     // The font reads its bytes as it draws, so they stay for as long as any size of it is open.
     TTF_Font* font =
         TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, size);
-    if (!font) throw fontError(TTF_GetError());
+    if (!font) throw fontError(fontFile_, TTF_GetError());
     fonts_[size] = font;
     return font;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What a scene's load needs to know of an image or a sound, read from the file's headers without
-// decoding it: an image's size, a sound's playing time. Decoding waits until it is drawn or played.
+// What a scene's load needs to know of an image or a sound, read from the file without decoding
+// it: an image's size, a sound's playing time, and whether the decoder can take it. Decoding waits
+// until it is drawn or played.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +14,32 @@ struct ImageSize {
     int height = 0;
 };
 
-// A PNG's size from its header. Every chunk's length and checksum are checked as well, so a cut
-// or damaged file is found at load rather than when it is first drawn. Nothing, with the reason
-// in `problem`, when the bytes are not a whole PNG.
+// Bounds on an image, far beyond the game's own (its largest is 960 x 480), so that none takes
+// more than 16 MB once decoded.
+constexpr std::uint32_t kLargestImageSide = 4096;
+constexpr std::uint64_t kLargestImagePixels = 4096 * 1024;
+
+// A PNG's size from its header, within the bounds above. The whole file is checked, so that a cut
+// or damaged one is found at load rather than when it is first drawn: every chunk's length,
+// checksum and type; one header, and its fields; at most one palette, of a whole number of
+// colours, and one before the image data where it is needed; and the image data, inflated (and
+// dropped) to see that it is one zlib stream exactly as long as its rows, each led by a known
+// filter. Only what the optional chunks hold is left to the decoder, which skips a bad one.
+// Nothing, with the reason in `problem`, when the bytes are not such a PNG.
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
 
-// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples) or of
-// a WAV file. Nothing, with the reason in `problem`, when the bytes are neither.
+// Bounds on what a sound may be, far beyond the game's own (its longest plays 30 s), so that
+// nothing handed to the mixer is outside what its decoding and conversion take.
+constexpr int kLongestSoundMs = 10 * 60 * 1000;
+constexpr unsigned kMostSoundChannels = 8;
+constexpr unsigned kLowestSoundRate = 8000;  // samples a second
+constexpr unsigned kHighestSoundRate = 192000;
+
+// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples, as
+// long as they keep the first one's rate) or of a WAV file of plain or float samples within the
+// bounds above. Nothing, with the reason in `problem`, when the bytes are neither, or the sound
+// is longer than kLongestSoundMs. Of an MP3 only the frames' headers are read: damage inside a
+// frame is heard, as noise or silence, when it plays.
 std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
 
 }  // namespace bw
