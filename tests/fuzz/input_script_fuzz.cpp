@@ -1,0 +1,41 @@
+// The input-script parser on any bytes: a script it takes holds touches in frame order at finite
+// points; one it refuses gets "FILE:LINE: reason" on one line, naming a line the script has.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+
+#include "fuzz_checks.h"
+#include "platform/headless/input_script.h"
+
+using namespace bw;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string script(reinterpret_cast<const char*>(data), size);
+    const std::string name = "touches.txt";
+    std::istringstream in(script);
+    try {
+        const std::vector<ScriptedTouch> touches = parseInputScript(in, name);
+        std::int64_t last = 1;
+        for (const ScriptedTouch& t : touches) {
+            fuzz::require(t.frame >= last, "touches out of frame order", std::to_string(t.frame));
+            last = t.frame;
+            const TouchEvent& e = t.event;
+            fuzz::require(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.xStart) && std::isfinite(e.yStart),
+                          "a touch at a point that is not finite");
+        }
+    } catch (const InputScriptError& e) {
+        const std::string message = e.what();
+        fuzz::requireMessage(message, "an input-script error");
+        const std::string prefix = name + ":";
+        fuzz::require(message.rfind(prefix, 0) == 0, "an input-script error not naming its file", message);
+        const std::size_t colon = message.find(':', prefix.size());
+        const std::string line = message.substr(prefix.size(), colon - prefix.size());
+        const bool digits = !line.empty() && line.size() < 10 && std::all_of(line.begin(), line.end(), ::isdigit);
+        fuzz::require(digits && colon != std::string::npos, "an input-script error not naming its line", message);
+        const long lines = std::count(script.begin(), script.end(), '\n') + 1;
+        fuzz::require(std::stol(line) >= 1 && std::stol(line) <= lines, "an input-script error naming a line past the end",
+                      message);
+    }
+    return 0;
+}
