@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 
 namespace bw {
 namespace {
@@ -45,6 +46,14 @@ std::optional<Mp3Frame> mp3Frame(std::uint32_t header) {
     return frame;
 }
 
+std::optional<int> lengthWithinBound(std::int64_t ms, std::string& problem) {
+    if (ms > kLongestSoundMs) {
+        problem = "longer than " + std::to_string(kLongestSoundMs / 60000) + " minutes";
+        return std::nullopt;
+    }
+    return static_cast<int>(ms);
+}
+
 std::optional<int> mp3LengthMs(std::string_view bytes, std::string& problem) {
     std::size_t at = 0;
     // An ID3v2 tag first: its size is stored in 7-bit bytes, plus a footer when flagged.
@@ -55,11 +64,13 @@ std::optional<int> mp3LengthMs(std::string_view bytes, std::string& problem) {
     }
     std::int64_t samples = 0;
     int sampleRate = 0;
-    // Frames follow one another to the end; whatever follows the last (an ID3v1 tag) is not sound.
+    // Frames at the first frame's rate follow one another to the end; whatever follows the last
+    // (an ID3v1 tag) is not sound.
     while (at + 4 <= bytes.size()) {
         const std::optional<Mp3Frame> frame = mp3Frame(bigEndian(bytes, at));
         if (!frame || at + frame->bytes > bytes.size()) break;
         if (sampleRate == 0) sampleRate = frame->sampleRate;
+        if (frame->sampleRate != sampleRate) break;
         samples += frame->samples;
         at += frame->bytes;
     }
@@ -67,17 +78,57 @@ std::optional<int> mp3LengthMs(std::string_view bytes, std::string& problem) {
         problem = "not an MP3 or WAV sound";
         return std::nullopt;
     }
-    return static_cast<int>(samples * 1000 / sampleRate);
+    return lengthWithinBound(samples * 1000 / sampleRate, problem);
+}
+
+// The WAV formats the mixer is handed: plain and float samples, also in the extensible header.
+constexpr std::uint32_t kWavPcm = 1;
+constexpr std::uint32_t kWavFloat = 3;
+constexpr std::uint32_t kWavExtensible = 0xFFFE;
+
+// What the `fmt ` chunk says, or the reason it is not a format the mixer plays.
+std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::string& problem) {
+    std::uint32_t tag = littleEndian(format, 0, 2);
+    const std::uint32_t channels = littleEndian(format, 2, 2);
+    const std::uint32_t rate = littleEndian(format, 4, 4);
+    const std::uint32_t blockBytes = littleEndian(format, 12, 2);
+    const std::uint32_t bits = littleEndian(format, 14, 2);
+    if (tag == kWavExtensible && format.size() >= 40) tag = littleEndian(format, 24, 2);  // its sub-format
+    auto refuse = [&](std::string why) {
+        problem = std::move(why);
+        return std::nullopt;
+    };
+    const std::string sound = "a WAV sound of ";
+    if (tag != kWavPcm && tag != kWavFloat) {
+        char tagText[8];
+        std::snprintf(tagText, sizeof tagText, "0x%04x", static_cast<unsigned>(tag));
+        return refuse(sound + "format " + tagText + " (only plain or float samples are played)");
+    }
+    if (channels < 1 || channels > kMostSoundChannels)
+        return refuse(sound + std::to_string(channels) + " channels (1 to " + std::to_string(kMostSoundChannels) +
+                      " are played)");
+    if (rate < kLowestSoundRate || rate > kHighestSoundRate)
+        return refuse(sound + std::to_string(rate) + " samples a second (" + std::to_string(kLowestSoundRate) +
+                      " to " + std::to_string(kHighestSoundRate) + " are played)");
+    if (tag == kWavPcm ? bits != 8 && bits != 16 && bits != 24 && bits != 32 : bits != 32)
+        return refuse(sound + std::to_string(bits) + "-bit " + (tag == kWavPcm ? "plain" : "float") +
+                      " samples (plain of 8, 16, 24 or 32 bits and float of 32 are played)");
+    if (blockBytes != channels * bits / 8) return refuse("damaged (its block of samples is not its channels' samples)");
+    return std::int64_t{rate} * blockBytes;
 }
 
 std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
-    std::uint32_t bytesPerSecond = 0;
+    std::optional<std::int64_t> bytesPerSecond;
+    // The first format chunk holds, and the first sound after it, as the mixer reads them.
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
         if (size > bytes.size() - at - 8) break;
-        if (id == "fmt " && size >= 16) bytesPerSecond = littleEndian(bytes, at + 16, 4);
-        if (id == "data" && bytesPerSecond > 0) return static_cast<int>(std::int64_t{size} * 1000 / bytesPerSecond);
+        if (id == "fmt " && size >= 16 && !bytesPerSecond) {
+            bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
+            if (!bytesPerSecond) return std::nullopt;
+        }
+        if (id == "data" && bytesPerSecond) return lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
         at += 8 + size + (size & 1);
     }
     problem = "a WAV file without its format or its sound";
@@ -104,12 +155,20 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
             return std::nullopt;
         }
         if (!size) {
-            if (type != "IHDR" || length != 13 || bigEndian(bytes, at + 8) == 0 || bigEndian(bytes, at + 12) == 0 ||
-                bigEndian(bytes, at + 8) > 0x7FFFFFFF || bigEndian(bytes, at + 12) > 0x7FFFFFFF) {
+            if (type != "IHDR" || length != 13 || bigEndian(bytes, at + 8) == 0 || bigEndian(bytes, at + 12) == 0) {
                 problem = "damaged (no image header)";
                 return std::nullopt;
             }
-            size = ImageSize{static_cast<int>(bigEndian(bytes, at + 8)), static_cast<int>(bigEndian(bytes, at + 12))};
+            const std::uint32_t width = bigEndian(bytes, at + 8);
+            const std::uint32_t height = bigEndian(bytes, at + 12);
+            if (width > kLargestImageSide || height > kLargestImageSide ||
+                std::uint64_t{width} * height > kLargestImagePixels) {
+                problem = "too large: " + std::to_string(width) + " x " + std::to_string(height) + " (at most " +
+                          std::to_string(kLargestImageSide) + " a side and " + std::to_string(kLargestImagePixels) +
+                          " pixels)";
+                return std::nullopt;
+            }
+            size = ImageSize{static_cast<int>(width), static_cast<int>(height)};
         }
         if (type == "IEND") return size;
         at += 12 + length;

@@ -1,6 +1,7 @@
 #pragma once
 // What a scene's load needs to know of an image or a sound, read from the file's headers without
 // decoding it: an image's size, a sound's playing time. Decoding waits until it is drawn or played.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +13,27 @@ struct ImageSize {
     int height = 0;
 };
 
-// A PNG's size from its header. Every chunk's length and checksum are checked as well, so a cut
-// or damaged file is found at load rather than when it is first drawn. Nothing, with the reason
-// in `problem`, when the bytes are not a whole PNG.
+// Bounds on an image, far beyond the game's own (its largest is 960 x 480), so that none takes
+// more than 16 MB once decoded.
+constexpr std::uint32_t kLargestImageSide = 4096;
+constexpr std::uint64_t kLargestImagePixels = 4096 * 1024;
+
+// A PNG's size from its header, within the bounds above. Every chunk's length and checksum are
+// checked as well, so a cut or damaged file is found at load rather than when it is first drawn.
+// Nothing, with the reason in `problem`, when the bytes are not a whole PNG.
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
 
-// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples) or of
-// a WAV file. Nothing, with the reason in `problem`, when the bytes are neither.
+// Bounds on what a sound may be, far beyond the game's own (its longest plays 30 s), so that
+// nothing handed to the mixer is outside what its decoding and conversion take.
+constexpr int kLongestSoundMs = 10 * 60 * 1000;
+constexpr unsigned kMostSoundChannels = 8;
+constexpr unsigned kLowestSoundRate = 8000;  // samples a second
+constexpr unsigned kHighestSoundRate = 192000;
+
+// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples, as
+// long as they keep the first one's rate) or of a WAV file of plain or float samples within the
+// bounds above. Nothing, with the reason in `problem`, when the bytes are neither, or the sound
+// is longer than kLongestSoundMs.
 std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
 
 }  // namespace bw

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "../platform/png_file.h"
+#include "../platform/wav_file.h"
 #include "platform/read_file.h"
 #include "probe_scene.h"
 
@@ -159,6 +161,16 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         fs::remove(p);
         ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
     };
+    // A WAV header over silence; sparse, so that a long sound costs nothing to write.
+    const auto replaceWithWav = [](test::WavFormat format, std::uint32_t dataBytes) {
+        return [format, dataBytes](const fs::path& p) {
+            std::ofstream(p, std::ios::binary | std::ios::trunc) << test::wavHeader(format, dataBytes);
+            fs::resize_file(p, fs::file_size(p) + dataBytes);
+        };
+    };
+    const auto replaceWithBytes = [](const std::string& bytes) {
+        return [bytes](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; };
+    };
     // Sparse: nothing of it is written or read.
     const auto growPast = [](std::uintmax_t limit) {
         return [limit](const fs::path& p) { fs::resize_file(p, limit + 1); };
@@ -174,6 +186,12 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         {"platform2.png", replaceWithFifo, "\"platform2.png\" for platform2: cannot be read to its end"},
         {"background.png", growPast(kImageFileLimit), "\"background.png\" for bac1: larger than 64 MB"},
         {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
+        {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(16000, 16000), std::string(1000, '\0'))),
+         "\"background.png\" for bac1: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)"},
+        {"socf.mp3", replaceWithWav({.rate = 1}, 2'200'000),
+         "socf.mp3\": a WAV sound of 1 samples a second (8000 to 192000 are played)"},
+        {"socf.mp3", replaceWithWav({.tag = 0x9999}, 8000), "socf.mp3\": a WAV sound of format 0x9999"},
+        {"menusound.mp3", replaceWithWav({}, 8 * 600'001), "menusound.mp3\": longer than 10 minutes"},
     };
     for (const Case& c : cases) {
         const fs::path assets = dir / "assets";

@@ -3,23 +3,14 @@
 #include <fstream>
 
 #include "engine_fixture.h"
+#include "wav_file.h"
 
 namespace bw {
 namespace {
 
-// A mono WAV file of 8-bit samples, `rate` a second, in the test folder.
-void writeWav(const std::string& file, int rate, int samples) {
-    std::ofstream wav(test::testAssetDir() + "/" + file, std::ios::binary);
-    auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.put(static_cast<char>((value >> (8 * i)) & 0xff));
-    };
-    wav << "RIFF";
-    put(36 + samples, 4);
-    wav << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
-    wav << "data";
-    put(samples, 4);
-    for (int i = 0; i < samples; ++i) put(128, 1);
+// A mono WAV file of 8-bit samples, 8000 a second, `ms` long, in the test folder.
+void writeWav(const std::string& file, int ms) {
+    std::ofstream(test::testAssetDir() + "/" + file, std::ios::binary) << test::wavFile({}, 8 * ms);
 }
 
 class FakeMixer : public AudioBackend {
@@ -37,8 +28,8 @@ using test::EngineTest;
 
 TEST_F(EngineTest, OneShotsHoldTheLowestFreeChannelUntilTheyEnd) {
     FakeMixer mixer;
-    writeWav("music.wav", 1000, 60000);
-    writeWav("pop.wav", 1000, 100);
+    writeWav("music.wav", 60000);
+    writeWav("pop.wav", 100);
     run->audio.setBackend(&mixer);
     const Sound music = run->audio.load("music.wav");
     const Sound pop = run->audio.load("pop.wav");
@@ -62,7 +53,7 @@ TEST_F(EngineTest, OneShotsHoldTheLowestFreeChannelUntilTheyEnd) {
 
 TEST_F(EngineTest, EveryChannelBusyPlaysNothing) {
     FakeMixer mixer;
-    writeWav("loop.wav", 1000, 1000);
+    writeWav("loop.wav", 1000);
     run->audio.setBackend(&mixer);
     const Sound loop = run->audio.load("loop.wav");
     for (int channel = 1; channel <= Audio::kChannels; ++channel) EXPECT_EQ(run->audio.play(loop, -1), channel);
@@ -73,8 +64,8 @@ TEST_F(EngineTest, EveryChannelBusyPlaysNothing) {
 }
 
 TEST_F(EngineTest, ABackendThatComesLateStartsTheLoopsAlreadyPlaying) {
-    writeWav("loop.wav", 1000, 1000);
-    writeWav("pop.wav", 1000, 100);
+    writeWav("loop.wav", 1000);
+    writeWav("pop.wav", 100);
     const Sound loop = run->audio.load("loop.wav");
     run->audio.play(loop, -1);
     run->audio.play(run->audio.load("pop.wav"), 0);
@@ -86,7 +77,7 @@ TEST_F(EngineTest, ABackendThatComesLateStartsTheLoopsAlreadyPlaying) {
 
 // The length comes from the file's headers; a file that is not there says so.
 TEST_F(EngineTest, TheLengthComesFromTheFile) {
-    writeWav("half.wav", 8000, 4000);
+    writeWav("half.wav", 500);
     EXPECT_EQ(run->audio.load("half.wav").lengthMs, 500);
     try {
         run->audio.load("missing.mp3");

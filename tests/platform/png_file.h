@@ -1,0 +1,53 @@
+#pragma once
+// PNG files made for the tests, chunk by chunk, with right checksums over whatever they hold.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+namespace bw::test {
+
+inline std::string bigEndian32(std::uint32_t value) {
+    std::string out;
+    for (int i = 3; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+inline std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    return bigEndian32(static_cast<std::uint32_t>(data.size())) + body + bigEndian32(SDL_crc32(0, body.data(), body.size()));
+}
+
+// The header chunk: 8-bit RGBA unless told otherwise.
+inline std::string pngHeader(std::uint32_t width, std::uint32_t height, int depth = 8, int colourType = 6,
+                             int interlace = 0) {
+    return pngChunk("IHDR", bigEndian32(width) + bigEndian32(height) + static_cast<char>(depth) +
+                                static_cast<char>(colourType) + '\0' + '\0' + static_cast<char>(interlace));
+}
+
+// `raw` as a zlib stream of stored (uncompressed) blocks.
+inline std::string zlibStored(const std::string& raw) {
+    std::string out = "\x78\x01";
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    std::size_t at = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(raw.size() - at, 65535);
+        out += static_cast<char>(at + n == raw.size() ? 1 : 0);
+        for (std::uint32_t v : {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(~n & 0xffff)})
+            out += static_cast<char>(v & 0xff), out += static_cast<char>(v >> 8);
+        out += raw.substr(at, n);
+        at += n;
+    } while (at < raw.size());
+    return out + bigEndian32((b << 16) | a);
+}
+
+// A whole PNG of one image data chunk.
+inline std::string pngFile(const std::string& header, const std::string& imageData) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + header + pngChunk("IDAT", imageData) + pngChunk("IEND", "");
+}
+
+}  // namespace bw::test
