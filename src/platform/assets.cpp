@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/quiet_stderr.h"
 #include "platform/read_file.h"
 
 namespace bw {
@@ -43,7 +44,11 @@ SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) 
     ReadProblem problem;
     const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem);
     if (!bytes) throw imageError(file, forWhat, problem.reason);
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    SDL_Surface* surface = nullptr;
+    {
+        const QuietStderr quiet;
+        surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    }
     if (!surface) throw imageError(file, forWhat, IMG_GetError());
     images_[file] = surface;
     return surface;

@@ -1,9 +1,14 @@
 #include "platform/media_headers.h"
 
 #include <SDL.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -135,46 +140,191 @@ std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
     return std::nullopt;
 }
 
+// The bits of one pixel, or 0 when the depth does not go with the colour type.
+unsigned pngBitsPerPixel(unsigned colourType, unsigned depth) {
+    const bool byteDepth = depth == 8 || depth == 16;
+    const bool anyDepth = depth == 1 || depth == 2 || depth == 4 || byteDepth;
+    switch (colourType) {
+        case 0: return anyDepth ? depth : 0;                           // grey
+        case 2: return byteDepth ? 3 * depth : 0;                      // red, green, blue
+        case 3: return anyDepth && depth != 16 ? depth : 0;            // palette
+        case 4: return byteDepth ? 2 * depth : 0;                      // grey, alpha
+        case 6: return byteDepth ? 4 * depth : 0;                      // red, green, blue, alpha
+        default: return 0;
+    }
+}
+
+// The rows of one pass over the image, each its filter byte and its pixels.
+struct PngRows {
+    std::uint64_t count = 0;
+    std::uint64_t bytes = 0;
+};
+
+// The image data's passes: the whole image, or the seven of an interlaced one that has pixels.
+std::vector<PngRows> pngPasses(ImageSize size, unsigned bitsPerPixel, bool interlaced) {
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    static constexpr Pass kWhole[] = {{0, 0, 1, 1}};
+    static constexpr Pass kInterlaced[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::vector<PngRows> passes;
+    for (const Pass& p : interlaced ? std::span<const Pass>(kInterlaced) : std::span<const Pass>(kWhole)) {
+        const std::uint64_t width = size.width > p.x ? (size.width - p.x + p.dx - 1) / p.dx : 0;
+        const std::uint64_t height = size.height > p.y ? (size.height - p.y + p.dy - 1) / p.dy : 0;
+        if (width > 0 && height > 0) passes.push_back({height, 1 + (width * bitsPerPixel + 7) / 8});
+    }
+    return passes;
+}
+
+// Inflates the image data as a drawing would, keeping nothing of it: it must be one zlib stream
+// that ends where the data ends, exactly as long as its rows, each row led by a known filter.
+// Returns the reason when it is not, or "".
+std::string imageDataProblem(const std::vector<std::string_view>& chunks, const std::vector<PngRows>& passes) {
+    std::uint64_t expected = 0;
+    for (const PngRows& rows : passes) expected += rows.count * rows.bytes;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return "cannot be checked (no memory to inflate it)";
+    std::string problem;
+    unsigned char out[1 << 16];
+    std::uint64_t inflated = 0;  // before `out`
+    std::uint64_t nextRow = 0;   // where the next row's filter byte falls
+    std::size_t pass = 0;
+    std::uint64_t rowsLeft = passes.front().count;
+    int status = Z_OK;
+    for (std::size_t c = 0; c < chunks.size() && problem.empty(); ++c) {
+        if (status == Z_STREAM_END) {
+            if (!chunks[c].empty()) problem = "damaged (bytes after the end of its image data)";
+            continue;
+        }
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunks[c].data()));
+        stream.avail_in = static_cast<uInt>(chunks[c].size());
+        do {
+            stream.next_out = out;
+            stream.avail_out = sizeof out;
+            status = inflate(&stream, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+                problem = std::string("damaged (its image data does not inflate: ") +
+                          (stream.msg ? stream.msg : "not a zlib stream") + ")";
+                break;
+            }
+            const std::uint64_t got = sizeof out - stream.avail_out;
+            if (inflated + got > expected) {
+                problem = "damaged (more image data than its size holds)";
+                break;
+            }
+            // After the last row nextRow is `expected`, past whatever inflates.
+            while (nextRow < inflated + got) {
+                if (out[nextRow - inflated] > 4) {
+                    problem = "damaged (a row of its image data has an unknown filter)";
+                    break;
+                }
+                nextRow += passes[pass].bytes;
+                if (--rowsLeft == 0 && ++pass < passes.size()) rowsLeft = passes[pass].count;
+            }
+            inflated += got;
+        } while (problem.empty() && stream.avail_out == 0);
+        if (problem.empty() && status == Z_STREAM_END && stream.avail_in > 0)
+            problem = "damaged (bytes after the end of its image data)";
+    }
+    inflateEnd(&stream);
+    if (problem.empty() && (status != Z_STREAM_END || inflated != expected))
+        problem = "damaged (its image data ends before its size is filled)";
+    return problem;
+}
+
+// Four letters, and of the chunks a decoder must know (an upper-case first letter) only the
+// standard ones. Returns the reason when not, or "".
+std::string pngChunkTypeProblem(std::string_view type) {
+    if (!std::all_of(type.begin(), type.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return "damaged (a chunk of no PNG type)";
+    const bool needed = std::isupper(static_cast<unsigned char>(type[0]));
+    if (needed && type != "IHDR" && type != "PLTE" && type != "IDAT" && type != "IEND")
+        return "damaged (a needed chunk " + std::string(type) + " that no decoder knows)";
+    return "";
+}
+
+struct PngHeader {
+    ImageSize size;
+    std::vector<PngRows> passes;
+    bool needsPalette = false;
+};
+
+// What the image header says, within the bounds, or nothing with the reason in `problem`.
+std::optional<PngHeader> pngHeader(std::string_view data, std::string& problem) {
+    if (data.size() != 13) {
+        problem = "damaged (a bad image header)";
+        return std::nullopt;
+    }
+    const std::uint32_t width = bigEndian(data, 0);
+    const std::uint32_t height = bigEndian(data, 4);
+    const unsigned bitsPerPixel = pngBitsPerPixel(static_cast<unsigned char>(data[9]), static_cast<unsigned char>(data[8]));
+    // Compression, filter method and interlace: 0, 0, and 0 or 1.
+    if (width == 0 || height == 0 || bitsPerPixel == 0 || data[10] != 0 || data[11] != 0 || data[12] > 1) {
+        problem = "damaged (a bad image header)";
+        return std::nullopt;
+    }
+    if (width > kLargestImageSide || height > kLargestImageSide || std::uint64_t{width} * height > kLargestImagePixels) {
+        problem = "too large: " + std::to_string(width) + " x " + std::to_string(height) + " (at most " +
+                  std::to_string(kLargestImageSide) + " a side and " + std::to_string(kLargestImagePixels) + " pixels)";
+        return std::nullopt;
+    }
+    PngHeader header;
+    header.size = ImageSize{static_cast<int>(width), static_cast<int>(height)};
+    header.passes = pngPasses(header.size, bitsPerPixel, data[12] == 1);
+    header.needsPalette = data[9] == 3;
+    return header;
+}
+
 }  // namespace
 
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
     constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.substr(0, 8) != kSignature) {
-        problem = "not a PNG image";
+    auto refuse = [&](std::string why) {
+        problem = std::move(why);
         return std::nullopt;
-    }
-    std::optional<ImageSize> size;
+    };
+    if (bytes.substr(0, 8) != kSignature) return refuse("not a PNG image");
+    std::optional<PngHeader> header;
+    bool hasPalette = false;
+    std::vector<std::string_view> imageData;
+    bool imageDataEnded = false;
     for (std::size_t at = 8;;) {
         if (bytes.size() - at < 12) break;
         const std::uint32_t length = bigEndian(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
         if (length > bytes.size() - at - 12) break;
+        const std::string_view data = bytes.substr(at + 8, length);
         const std::uint32_t stored = bigEndian(bytes, at + 8 + length);
-        if (SDL_crc32(0, bytes.data() + at + 4, length + 4) != stored) {
-            problem = "damaged (bad checksum of its " + std::string(type) + " chunk)";
-            return std::nullopt;
+        if (SDL_crc32(0, bytes.data() + at + 4, length + 4) != stored)
+            return refuse("damaged (bad checksum of its " + std::string(type) + " chunk)");
+        const std::string typeProblem = pngChunkTypeProblem(type);
+        if (!typeProblem.empty()) return refuse(typeProblem);
+        if (!header) {
+            if (type != "IHDR") return refuse("damaged (no image header)");
+            header = pngHeader(data, problem);
+            if (!header) return std::nullopt;
         }
-        if (!size) {
-            if (type != "IHDR" || length != 13 || bigEndian(bytes, at + 8) == 0 || bigEndian(bytes, at + 12) == 0) {
-                problem = "damaged (no image header)";
-                return std::nullopt;
-            }
-            const std::uint32_t width = bigEndian(bytes, at + 8);
-            const std::uint32_t height = bigEndian(bytes, at + 12);
-            if (width > kLargestImageSide || height > kLargestImageSide ||
-                std::uint64_t{width} * height > kLargestImagePixels) {
-                problem = "too large: " + std::to_string(width) + " x " + std::to_string(height) + " (at most " +
-                          std::to_string(kLargestImageSide) + " a side and " + std::to_string(kLargestImagePixels) +
-                          " pixels)";
-                return std::nullopt;
-            }
-            size = ImageSize{static_cast<int>(width), static_cast<int>(height)};
+        if (type == "PLTE") {
+            if (length == 0 || length % 3 != 0 || length > 3 * 256) return refuse("damaged (a bad palette)");
+            hasPalette = true;
         }
-        if (type == "IEND") return size;
+        if (type == "IDAT") {
+            if (imageDataEnded) return refuse("damaged (its image data is split by other chunks)");
+            if (header->needsPalette && !hasPalette) return refuse("damaged (its palette is missing)");
+            imageData.push_back(data);
+        } else if (!imageData.empty()) {
+            imageDataEnded = true;
+        }
+        if (type == "IEND") {
+            if (imageData.empty()) return refuse("damaged (no image data)");
+            const std::string dataProblem = imageDataProblem(imageData, header->passes);
+            if (!dataProblem.empty()) return refuse(dataProblem);
+            return header->size;
+        }
         at += 12 + length;
     }
-    problem = "cut short";
-    return std::nullopt;
+    return refuse("cut short");
 }
 
 std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem) {

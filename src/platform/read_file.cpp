@@ -40,7 +40,8 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit, 
     if (!S_ISREG(info.st_mode)) return fail("cannot be read to its end (not a regular file)", true);
     if (static_cast<std::size_t>(info.st_size) > limit) return fail("larger than " + sizeText(limit), true);
 
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    // Room for one byte more than the file holds, so that its end is seen without growing.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t got = 0;
     while (true) {
         // One byte more than the bound, to see a file that grew while it was read.

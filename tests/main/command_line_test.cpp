@@ -54,6 +54,10 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
     const std::string notes = write("notes/notes.txt", "");
     std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
     ASSERT_EQ(mkfifo(file("fifo.txt").c_str(), 0600), 0);
+    std::string crowded;
+    for (int i = 0; i < 501; ++i) crowded += "1 tap 1 1\n";
+    const std::string crowdedFrame = write("crowded.txt", crowded);
+    const std::string lateBadLine = write("late.txt", "1 tap 1 1\n100 tap 1 x\n");
     const std::string large = write("large.txt", "1 tap 1 2\n");
     std::filesystem::resize_file(large, kInputScriptLimit + 1);  // sparse: nothing of it is written or read
     struct Case {
@@ -69,6 +73,9 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         {"--headless --frames 3 --input " + file("fifo.txt"), "", 3,
          file("fifo.txt") + ": cannot be read to its end (not a regular file)"},
         {"--headless --frames 3 --input " + large, "", 3, large + ": larger than 64 MB"},
+        {"--headless --frames 3 --input " + crowdedFrame, "", 2,
+         crowdedFrame + ":501: more than 1000 touch events in frame 1\n"},
+        {"--headless --frames 3 --trace - --input " + lateBadLine, "", 2, lateBadLine + ":2: y 'x' is not a number\n"},
         {"--headless --frames 3 --input " + odd, "", 2, odd + ":1: x '1\\x00\\x7f\\\\' is not a number\n"},
         {"--headless --frames 3 --input " + huge, "", 2,
          huge + ":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
@@ -188,6 +195,8 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
         {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(16000, 16000), std::string(1000, '\0'))),
          "\"background.png\" for bac1: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)"},
+        {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(800, 480), "not a zlib stream")),
+         "\"background.png\" for bac1: damaged (its image data does not inflate: "},
         {"socf.mp3", replaceWithWav({.rate = 1}, 2'200'000),
          "socf.mp3\": a WAV sound of 1 samples a second (8000 to 192000 are played)"},
         {"socf.mp3", replaceWithWav({.tag = 0x9999}, 8000), "socf.mp3\": a WAV sound of format 0x9999"},
@@ -201,6 +210,29 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         EXPECT_EQ(program("--headless --frames 5 --assets " + assets.string()), 3) << c.file;
         EXPECT_NE(err.find(c.message), std::string::npos) << c.file << ": " << err;
     }
+}
+
+// What the loads do not check, the decoders find when they decode; their own report lines stay
+// off the terminal: a warning of libpng's at the first draw, mpg123's over damaged frames at the
+// first play.
+TEST_F(CommandLine, TheDecodersPrintNothingOfTheirOwn) {
+    namespace fs = std::filesystem;
+    const fs::path assets = dir / "assets";
+    fs::copy(BRIMWOOD_TEST_ASSETS, assets, fs::copy_options::recursive);
+    std::string background = read("assets/background.png");
+    background.insert(33, test::pngChunk("gAMA", "abc"));  // after the header; its length is wrong
+    write("assets/background.png", background);
+    std::string noise;
+    for (int frame = 0; frame < 300; ++frame) {
+        noise += "\xFF\xFB\x90\x64";  // 128 kbit/s at 44.1 kHz: 417 bytes a frame
+        for (int i = 4; i < 417; ++i) noise += static_cast<char>((frame * 7919 + i * 104729) >> 3);
+    }
+    for (const char* sound : {"menusound.mp3", "gamesound.mp3", "socf.mp3"}) write("assets/" + std::string(sound), noise);
+
+    EXPECT_EQ(program("--headless --frames 2 --screenshot 1:" + file("shot.png") + " --assets " + assets.string()), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(program("--frames 60 --assets " + assets.string(), "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 0);
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace

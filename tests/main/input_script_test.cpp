@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/headless/input_script.h"
 
 namespace bw {
 namespace {
 
 std::vector<ScriptedTouch> parse(const std::string& text) {
-    std::istringstream in(text);
-    return parseInputScript(in, "moves.txt");
+    InputScript script(text, "moves.txt");
+    std::vector<ScriptedTouch> touches;
+    while (std::optional<ScriptedTouch> touch = script.next()) touches.push_back(*touch);
+    return touches;
 }
 
 TEST(InputScript, TouchesStartWhereTheirLastBeganWas) {
@@ -67,6 +67,19 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         } catch (const InputScriptError& e) {
             EXPECT_EQ(std::string(e.what()), c.error);
         }
+    }
+}
+
+// The bound holds per frame: a full frame is fine, and the next frame starts its count afresh.
+TEST(InputScript, AFrameHoldsAtMostItsBoundOfTouchEvents) {
+    std::string full;
+    for (std::size_t i = 0; i < kMostTouchesInAFrame / 2; ++i) full += "2 tap 1 1\n";
+    EXPECT_EQ(parse(full + "3 touch began 1 1\n").size(), kMostTouchesInAFrame + 1);
+    try {
+        parse(full + "2 touch began 1 1\n");
+        ADD_FAILURE() << "accepted a frame past the bound";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "moves.txt:501: more than 1000 touch events in frame 2");
     }
 }
 

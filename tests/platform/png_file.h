@@ -2,7 +2,9 @@
 // PNG files made for the tests, chunk by chunk, with right checksums over whatever they hold.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace bw::test {
@@ -45,9 +47,16 @@ inline std::string zlibStored(const std::string& raw) {
     return out + bigEndian32((b << 16) | a);
 }
 
+// A whole PNG: the signature, the chunks, and the end chunk.
+inline std::string pngOf(std::initializer_list<std::string> chunks) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    for (const std::string& chunk : chunks) out += chunk;
+    return out + pngChunk("IEND", "");
+}
+
 // A whole PNG of one image data chunk.
 inline std::string pngFile(const std::string& header, const std::string& imageData) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + header + pngChunk("IDAT", imageData) + pngChunk("IEND", "");
+    return pngOf({header, pngChunk("IDAT", imageData)});
 }
 
 }  // namespace bw::test

@@ -9,7 +9,7 @@
 namespace bw {
 
 HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessPlan plan) : engine_(engine), plan_(std::move(plan)) {
-    if (!plan_.inputFile.empty()) touches_ = readInputScript(plan_.inputFile);
+    if (!plan_.inputFile.empty()) script_ = InputScript::read(plan_.inputFile);
     if (plan_.traceFile == "-") {
         traceOut_ = stdout;
     } else if (!plan_.traceFile.empty()) {
@@ -27,10 +27,9 @@ HeadlessRunner::~HeadlessRunner() {
 
 void HeadlessRunner::run() {
     record(0);
-    std::size_t next = 0;
+    std::optional<ScriptedTouch> touch = script_ ? script_->next() : std::nullopt;
     for (std::int64_t frame = 1; frame <= plan_.frames; ++frame) {
-        for (; next < touches_.size() && touches_[next].frame == frame; ++next)
-            engine_.input.queueTouch(touches_[next].event);
+        for (; touch && touch->frame == frame; touch = script_->next()) engine_.input.queueTouch(touch->event);
         engine_.runFrame();
         record(frame);
     }

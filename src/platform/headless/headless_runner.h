@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ private:
 
     Engine& engine_;
     HeadlessPlan plan_;
-    std::vector<ScriptedTouch> touches_;
+    std::optional<InputScript> script_;
     std::FILE* traceOut_ = nullptr;
     std::unique_ptr<SoftwareCanvas> canvas_;  // made for the first screenshot
 };

@@ -1,7 +1,10 @@
 #include "platform/headless/input_script.h"
 
-#include <cmath>
-#include <sstream>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/parse_number.h"
 #include "platform/headless/quoted_word.h"
@@ -10,7 +13,7 @@
 namespace bw {
 namespace {
 
-bool readPhase(const std::string& word, Phase& phase) {
+bool readPhase(std::string_view word, Phase& phase) {
     for (Phase p : {Phase::began, Phase::moved, Phase::ended}) {
         if (word == phaseName(p)) {
             phase = p;
@@ -20,67 +23,85 @@ bool readPhase(const std::string& word, Phase& phase) {
     return false;
 }
 
+// The line's words, those before any "#", split at white space.
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < line.size();) {
+        if (std::isspace(static_cast<unsigned char>(line[at]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 }  // namespace
 
-std::vector<ScriptedTouch> parseInputScript(std::istream& in, const std::string& fileName) {
-    std::vector<ScriptedTouch> touches;
-    std::int64_t lastFrame = 1;
-    double startX = 0, startY = 0;
-    bool began = false;
+InputScript::InputScript(std::string text, std::string fileName) : text_(std::move(text)), fileName_(std::move(fileName)) {
+    Reader check;
+    while (next(check)) {
+    }
+}
 
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+InputScript InputScript::read(const std::string& fileName) {
+    ReadProblem problem;
+    std::optional<std::string> bytes = readFile(fileName, kInputScriptLimit, problem);
+    if (!bytes && problem.damaged) throw DamagedInputScript(fileName + ": " + problem.reason);
+    if (!bytes) throw InputScriptError(fileName + ": cannot be read: " + problem.reason);
+    return InputScript(std::move(*bytes), fileName);
+}
+
+std::optional<ScriptedTouch> InputScript::next(Reader& r) const {
+    if (r.tapEnd) return std::exchange(r.tapEnd, std::nullopt);
+    while (r.at < text_.size()) {
+        const std::size_t end = std::min(text_.find('\n', r.at), text_.size());
+        const std::vector<std::string_view> word = wordsOf(std::string_view(text_).substr(r.at, end - r.at));
+        r.at = end + 1;
+        ++r.line;
         auto fail = [&](const std::string& reason) {
-            throw InputScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + reason);
+            throw InputScriptError(fileName_ + ":" + std::to_string(r.line) + ": " + reason);
         };
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        std::vector<std::string> word;
-        for (std::string w; words >> w;) word.push_back(w);
         if (word.empty()) continue;
 
         std::int64_t frame = 0;
         if (!parseNumber(word[0], frame) || frame < 1)
-            fail("frame " + quotedWord(word[0]) + " is not a whole number of 1 or more");
-        if (frame < lastFrame)
-            fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(lastFrame) + " of an earlier line");
-        lastFrame = frame;
+            fail("frame " + quotedWord(std::string(word[0])) + " is not a whole number of 1 or more");
+        if (frame < r.frame)
+            fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(r.frame) + " of an earlier line");
+        if (frame != r.frame) r.touchesInFrame = 0;
+        r.frame = frame;
         if (word.size() < 2) fail("missing event (touch or tap)");
 
-        const std::string& kind = word[1];
-        std::size_t expected = kind == "touch" ? 5 : kind == "tap" ? 4 : 0;
-        if (expected == 0) fail("unknown event " + quotedWord(kind) + " (expected touch or tap)");
+        const std::string_view kind = word[1];
+        const std::size_t expected = kind == "touch" ? 5 : kind == "tap" ? 4 : 0;
+        if (expected == 0) fail("unknown event " + quotedWord(std::string(kind)) + " (expected touch or tap)");
         if (word.size() != expected)
             fail(kind == "touch" ? "expected FRAME touch began|moved|ended X Y" : "expected FRAME tap X Y");
 
         Phase phase = Phase::began;
         if (kind == "touch" && !readPhase(word[2], phase))
-            fail("unknown phase " + quotedWord(word[2]) + " (expected began, moved or ended)");
+            fail("unknown phase " + quotedWord(std::string(word[2])) + " (expected began, moved or ended)");
         double x = 0, y = 0;
-        const std::string& xText = word[expected - 2];
-        const std::string& yText = word[expected - 1];
-        if (!parseNumber(xText, x) || !std::isfinite(x)) fail("x " + quotedWord(xText) + " is not a number");
-        if (!parseNumber(yText, y) || !std::isfinite(y)) fail("y " + quotedWord(yText) + " is not a number");
+        if (!parseNumber(word[expected - 2], x)) fail("x " + quotedWord(std::string(word[expected - 2])) + " is not a number");
+        if (!parseNumber(word[expected - 1], y)) fail("y " + quotedWord(std::string(word[expected - 1])) + " is not a number");
 
+        r.touchesInFrame += kind == "tap" ? 2 : 1;
+        if (r.touchesInFrame > kMostTouchesInAFrame)
+            fail("more than " + std::to_string(kMostTouchesInAFrame) + " touch events in frame " + std::to_string(frame));
         if (kind == "tap" || phase == Phase::began) {
-            startX = x;
-            startY = y;
-            began = true;
+            r.startX = x;
+            r.startY = y;
+            r.began = true;
         }
-        TouchEvent event{phase, x, y, began ? startX : x, began ? startY : y};
-        touches.push_back({frame, event});
-        if (kind == "tap") touches.push_back({frame, TouchEvent{Phase::ended, x, y, x, y}});
+        if (kind == "tap") r.tapEnd = ScriptedTouch{frame, TouchEvent{Phase::ended, x, y, x, y}};
+        return ScriptedTouch{frame, TouchEvent{phase, x, y, r.began ? r.startX : x, r.began ? r.startY : y}};
     }
-    return touches;
-}
-
-std::vector<ScriptedTouch> readInputScript(const std::string& fileName) {
-    ReadProblem problem;
-    std::optional<std::string> bytes = readFile(fileName, kInputScriptLimit, problem);
-    if (!bytes && problem.damaged) throw DamagedInputScript(fileName + ": " + problem.reason);
-    if (!bytes) throw InputScriptError(fileName + ": cannot be read: " + problem.reason);
-    std::istringstream in(std::move(*bytes));
-    return parseInputScript(in, fileName);
+    return std::nullopt;
 }
 
 }  // namespace bw

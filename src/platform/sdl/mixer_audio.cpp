@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/assets.h"
+#include "platform/quiet_stderr.h"
 
 namespace bw {
 namespace {
@@ -64,7 +65,11 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     if (found != chunks_.end()) return found->second;
     // Read as at load, within the bound: the file may have changed since.
     const std::string bytes = readSoundFile(path);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    Mix_Chunk* chunk = nullptr;
+    {
+        const QuietStderr quiet;
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    }
     if (!chunk) throw soundError(path, Mix_GetError());
     chunks_[path] = chunk;
     return chunk;
