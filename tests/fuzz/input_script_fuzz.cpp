@@ -1,9 +1,9 @@
 // The input-script parser on any bytes: a script it takes holds touches in frame order at finite
-// points; one it refuses gets "FILE:LINE: reason" on one line, naming a line the script has.
+// points, no more in a frame than the bound; one it refuses gets "FILE:LINE: reason" on one line,
+// naming a line the script has.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 
 #include "fuzz_checks.h"
 #include "platform/headless/input_script.h"
@@ -13,14 +13,17 @@ using namespace bw;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string script(reinterpret_cast<const char*>(data), size);
     const std::string name = "touches.txt";
-    std::istringstream in(script);
     try {
-        const std::vector<ScriptedTouch> touches = parseInputScript(in, name);
-        std::int64_t last = 1;
-        for (const ScriptedTouch& t : touches) {
-            fuzz::require(t.frame >= last, "touches out of frame order", std::to_string(t.frame));
-            last = t.frame;
-            const TouchEvent& e = t.event;
+        InputScript touches(script, name);
+        std::int64_t frame = 1;
+        std::size_t inFrame = 0;
+        while (const std::optional<ScriptedTouch> t = touches.next()) {
+            fuzz::require(t->frame >= frame, "touches out of frame order", std::to_string(t->frame));
+            inFrame = t->frame == frame ? inFrame + 1 : 1;
+            frame = t->frame;
+            fuzz::require(inFrame <= kMostTouchesInAFrame, "more touches in a frame than its bound",
+                          std::to_string(frame));
+            const TouchEvent& e = t->event;
             fuzz::require(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.xStart) && std::isfinite(e.yStart),
                           "a touch at a point that is not finite");
         }

@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string script = touchScript(data + 1, size - 1);
     const std::string replay = "brimwood --headless --scene " + scene + " --frames " + std::to_string(kFrames) +
                                " --input FILE, FILE holding:\n" + script;
-    std::istringstream in(script);
-    const std::vector<ScriptedTouch> touches = parseInputScript(in, "fuzz touches");
+    InputScript touches(script, "fuzz touches");
 
     registerEveryScene();
     RunConfig config;
@@ -72,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int64_t frame = 0;
     try {
         engine.scenes.enter(scene);
-        std::size_t next = 0;
+        std::optional<ScriptedTouch> touch = touches.next();
         for (frame = 1; frame <= kFrames; ++frame) {
-            for (; next < touches.size() && touches[next].frame == frame; ++next) engine.input.queueTouch(touches[next].event);
+            for (; touch && touch->frame == frame; touch = touches.next()) engine.input.queueTouch(touch->event);
             engine.runFrame();
             if (frame % kDumpEvery != 0) continue;
             const std::string line = nonFiniteLine(engine.dump());
