@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/headless/parse_number.h"
-#include "platform/headless/quoted_word.h"
+#include "platform/quoted.h"
 
 namespace bw {
 namespace {
@@ -122,14 +122,16 @@ std::string assetFolderProblem(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(dir, error);
-    const std::string named = "--assets \"" + dir + "\"";
-    if (!fs::exists(status)) return named + ": no such folder";
+    const std::string named = "--assets " + quotedName(dir);
+    if (status.type() == fs::file_type::not_found) return named + ": no such folder";
+    if (error) return named + ": " + error.message();  // a symbolic link loop, a folder it may not look in
     if (!fs::is_directory(status)) return named + ": not a folder";
     const fs::directory_iterator entries(dir, error);
     if (error) return named + ": " + error.message();
     for (const fs::directory_entry& entry : entries) {
         const std::string extension = entry.path().extension().string();
-        if (extension == ".png" || extension == ".mp3" || extension == ".wav") return "";
+        const bool art = extension == ".png" || extension == ".mp3" || extension == ".wav";
+        if (art && entry.is_regular_file(error)) return "";
     }
     return named + ": holds none of the game's images or sounds";
 }

@@ -7,7 +7,7 @@
 #include "main/startup.h"
 #include "platform/engine.h"
 #include "platform/headless/output_file.h"
-#include "platform/headless/quoted_word.h"
+#include "platform/quoted.h"
 #include "platform/sdl/window.h"
 
 namespace bw {

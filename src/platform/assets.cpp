@@ -8,22 +8,23 @@
 #include <filesystem>
 
 #include "platform/quiet_stderr.h"
+#include "platform/quoted.h"
 #include "platform/read_file.h"
 
 namespace bw {
 namespace {
 
 AssetError imageError(const std::string& file, const std::string& forWhat, const std::string& reason) {
-    return AssetError("cannot load image \"" + file + "\" for " + forWhat + ": " + reason);
+    return AssetError("cannot load image " + quotedName(file) + " for " + forWhat + ": " + reason);
 }
 
-AssetError fontError(const std::string& reason) {
-    return AssetError(std::string("cannot load font \"") + BRIMWOOD_FONT + "\": " + reason);
+AssetError fontError(const std::string& file, const std::string& reason) {
+    return AssetError("cannot load font " + quotedName(file) + ": " + reason);
 }
 
 }  // namespace
 
-Assets::Assets() = default;
+Assets::Assets() : fontFile_(BRIMWOOD_FONT) {}
 
 Assets::~Assets() { clear(); }
 
@@ -61,14 +62,15 @@ TTF_Font* Assets::font(int size) {
         throw AssetError(std::string("cannot start the font renderer: ") + TTF_GetError());
     if (fontBytes_.empty()) {
         ReadProblem problem;
-        std::optional<std::string> bytes = readFile(BRIMWOOD_FONT, kFontFileLimit, problem);
-        if (!bytes) throw fontError(problem.reason);
+        std::optional<std::string> bytes = readFile(fontFile_, kFontFileLimit, problem);
+        if (!bytes) throw fontError(fontFile_, problem.reason);
+        if (bytes->empty()) throw fontError(fontFile_, "the file is empty");
         fontBytes_ = std::move(*bytes);
     }
     // The font reads its bytes as it draws, so they stay for as long as any size of it is open.
     TTF_Font* font =
         TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, size);
-    if (!font) throw fontError(TTF_GetError());
+    if (!font) throw fontError(fontFile_, TTF_GetError());
     fonts_[size] = font;
     return font;
 }

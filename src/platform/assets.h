@@ -25,13 +25,16 @@ public:
     void setDir(std::string dir) { dir_ = std::move(dir); }
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& file) const { return dir_ + "/" + file; }
+    // The bold font's file; the build's own unless set before the first text.
+    void setFontFile(std::string file) { fontFile_ = std::move(file); }
 
     // The image's size, cached; throws AssetError naming the file and `forWhat` when the file is
     // missing, unreadable, or not a whole PNG.
     ImageSize imageSize(const std::string& file, const std::string& forWhat);
     // The decoded image, cached; throws AssetError naming `forWhat` when it cannot be read.
     SDL_Surface* image(const std::string& file, const std::string& forWhat);
-    // The bold font at a size, cached.
+    // The bold font at a size, cached; throws AssetError naming the font's file when it is
+    // missing, empty or not a font.
     TTF_Font* font(int size);
     // Width and height of a text in the bold font.
     void textSize(const std::string& text, int size, int& w, int& h);
@@ -43,6 +46,7 @@ private:
     std::map<std::string, ImageSize> sizes_;
     std::map<std::string, SDL_Surface*> images_;
     std::map<int, TTF_Font*> fonts_;
+    std::string fontFile_;
     std::string fontBytes_;  // the bold font's file, read once
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/media_headers.h"
+#include "platform/quoted.h"
 #include "platform/read_file.h"
 #include "platform/trace.h"
 
@@ -13,7 +14,7 @@ bool valid(int channel) { return channel >= 1 && channel <= Audio::kChannels; }
 }  // namespace
 
 AssetError soundError(const std::string& path, const std::string& reason) {
-    return AssetError("cannot load sound \"" + path + "\": " + reason);
+    return AssetError("cannot load sound " + quotedName(path) + ": " + reason);
 }
 
 std::string readSoundFile(const std::string& path) {

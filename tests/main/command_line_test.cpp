@@ -39,7 +39,7 @@ TEST_F(CommandLine, BadOptionsPrintTheUsageAndExitWith2) {
 TEST_F(CommandLine, BadInputLineNamesFileAndLineAndExitsWith2) {
     const std::string script = write("moves.txt", "# warm-up\n1 tap 10 10\n2 tap ten 10\n");
     EXPECT_EQ(program("--headless --scene probe --input " + script), 2);
-    EXPECT_EQ(err, "brimwood: " + script + ":3: x 'ten' is not a number\n");
+    EXPECT_EQ(err, "brimwood: \"" + script + "\":3: x 'ten' is not a number\n");
 }
 
 // Each answer names what was wrong, shows at most 40 bytes of a bad word, escaped, and reports
@@ -52,6 +52,8 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
     std::filesystem::create_directories(dir / "folder");
     std::filesystem::create_directories(dir / "notes");
     const std::string notes = write("notes/notes.txt", "");
+    std::filesystem::create_directories(dir / "folders" / "x.png");
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
     std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
     ASSERT_EQ(mkfifo(file("fifo.txt").c_str(), 0600), 0);
     std::string crowded;
@@ -67,18 +69,18 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         std::string message;  // a piece of standard error, or of `out` when the status is 0
     };
     const Case cases[] = {
-        {"--headless --frames 3 --input " + file("folder"), "", 2, file("folder") + ": cannot be read: Is a directory"},
+        {"--headless --frames 3 --input " + file("folder"), "", 2, "\"" + file("folder") + "\": cannot be read: Is a directory"},
         {"--headless --frames 3 --input " + file("zero.txt"), "", 3,
-         file("zero.txt") + ": cannot be read to its end (not a regular file)"},
+         "\"" + file("zero.txt") + "\": cannot be read to its end (not a regular file)"},
         {"--headless --frames 3 --input " + file("fifo.txt"), "", 3,
-         file("fifo.txt") + ": cannot be read to its end (not a regular file)"},
-        {"--headless --frames 3 --input " + large, "", 3, large + ": larger than 64 MB"},
+         "\"" + file("fifo.txt") + "\": cannot be read to its end (not a regular file)"},
+        {"--headless --frames 3 --input " + large, "", 3, "\"" + large + "\": larger than 64 MB"},
         {"--headless --frames 3 --input " + crowdedFrame, "", 2,
-         crowdedFrame + ":501: more than 1000 touch events in frame 1\n"},
-        {"--headless --frames 3 --trace - --input " + lateBadLine, "", 2, lateBadLine + ":2: y 'x' is not a number\n"},
-        {"--headless --frames 3 --input " + odd, "", 2, odd + ":1: x '1\\x00\\x7f\\\\' is not a number\n"},
+         "\"" + crowdedFrame + "\":501: more than 1000 touch events in frame 1\n"},
+        {"--headless --frames 3 --trace - --input " + lateBadLine, "", 2, "\"" + lateBadLine + "\":2: y 'x' is not a number\n"},
+        {"--headless --frames 3 --input " + odd, "", 2, "\"" + odd + "\":1: x '1\\x00\\x7f\\\\' is not a number\n"},
         {"--headless --frames 3 --input " + huge, "", 2,
-         huge + ":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
+         "\"" + huge + "\":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
         {"--headless --frames " + std::string(100'000, 'x'), "", 2,
          "bad value '" + std::string(40, 'x') + "'" + cut + "100000 bytes in all) for --frames\n"},
         {"--headless --scene nowhere", "", 2, "no scene named 'nowhere' (brimwood --list-scenes lists them)"},
@@ -104,6 +106,9 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         {"--headless --assets " + notes, "", 2, "--assets \"" + notes + "\": not a folder"},
         {"--headless --assets " + file("notes"), "", 2,
          "--assets \"" + file("notes") + "\": holds none of the game's images or sounds"},
+        {"--headless --assets " + file("folders"), "", 2,
+         "--assets \"" + file("folders") + "\": holds none of the game's images or sounds"},
+        {"--headless --assets " + file("loop"), "", 2, "--assets \"" + file("loop") + "\": Too many levels of symbolic links"},
         {"--help", "", 0, "usage: brimwood [--headless]"},
         {"--list-scenes", "", 0, "\ntopuy33\n"},
     };
@@ -113,6 +118,41 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         const std::string& shown = c.status == 0 ? out : err;
         EXPECT_NE(shown.find(c.message), std::string::npos) << shown.substr(0, 400);
         EXPECT_LT(err.size(), 1000u);
+    }
+}
+
+// A file's name reaches the terminal quoted and escaped, whatever bytes it holds: every message
+// is one line, and no escape sequence in a name is sent raw.
+TEST_F(CommandLine, FileNamesAreQuotedInEveryMessage) {
+    namespace fs = std::filesystem;
+    const std::string odd = "a\nb\x1b[31m\"c";  // a newline, an escape sequence, a double quote
+    const std::string shown = "a\\x0ab\\x1b[31m\\\"c";
+    // The shell makes the name's bytes (/bin/sh has no $'...').
+    const auto inShell = [&](const std::string& before) {
+        return "\"$(printf '" + file(before + "a\\nb\\033[31m\\042c") + "')\"";
+    };
+    const std::string name = inShell("");
+    const fs::path oddArt = dir / ("art" + odd);
+    fs::copy(BRIMWOOD_TEST_ASSETS, oddArt, fs::copy_options::recursive);
+    fs::remove(oddArt / "menusound.mp3");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--headless --input " + name, "\"" + file(shown) + "\": cannot be read: No such file or directory"},
+        {"--headless --assets " + name, "--assets \"" + file(shown) + "\": no such folder"},
+        {"--headless --frames 1 --trace " + name + "/t.txt", "cannot write the trace \"" + file(shown) + "/t.txt\": "},
+        {"--headless --frames 1 --screenshot 1:" + name + "/s.png", "cannot write the screenshot \"" + file(shown) + "/s.png\": "},
+        {"--headless --frames 1 --assets " + inShell("art"),
+         "cannot load sound \"" + file("art" + shown) + "/menusound.mp3\": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_NE(program(c.args), 0);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
     }
 }
 

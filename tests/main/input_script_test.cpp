@@ -20,7 +20,8 @@ TEST(InputScript, TouchesStartWhereTheirLastBeganWas) {
         "3 touch moved 4.5 21\n"
         "3 touch ended 1 22\n"
         "7 tap 300 40\n"
-        "8 touch moved 310 41\n");
+        "8 touch moved 310 41\n"
+        "9 tap 1e-400 -0\n");
     struct Expected {
         std::int64_t frame;
         Phase phase;
@@ -29,7 +30,7 @@ TEST(InputScript, TouchesStartWhereTheirLastBeganWas) {
     const Expected expected[] = {
         {2, Phase::began, 10, 20, 10, 20},    {3, Phase::moved, 4.5, 21, 10, 20}, {3, Phase::ended, 1, 22, 10, 20},
         {7, Phase::began, 300, 40, 300, 40},  {7, Phase::ended, 300, 40, 300, 40},
-        {8, Phase::moved, 310, 41, 300, 40},
+        {8, Phase::moved, 310, 41, 300, 40},  {9, Phase::began, 0, 0, 0, 0},      {9, Phase::ended, 0, 0, 0, 0},
     };
     ASSERT_EQ(touches.size(), std::size(expected));
     for (std::size_t i = 0; i < touches.size(); ++i) {
@@ -49,16 +50,18 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         std::string error;
     };
     const Case cases[] = {
-        {"0 tap 1 2", "moves.txt:2: frame '0' is not a whole number of 1 or more"},
-        {"x tap 1 2", "moves.txt:2: frame 'x' is not a whole number of 1 or more"},
-        {"1 tap 1 2", "moves.txt:2: frame 1 is before frame 3 of an earlier line"},
-        {"4", "moves.txt:2: missing event (touch or tap)"},
-        {"4 swipe 1 2", "moves.txt:2: unknown event 'swipe' (expected touch or tap)"},
-        {"4 touch began 1", "moves.txt:2: expected FRAME touch began|moved|ended X Y"},
-        {"4 tap 1 2 3", "moves.txt:2: expected FRAME tap X Y"},
-        {"4 touch held 1 2", "moves.txt:2: unknown phase 'held' (expected began, moved or ended)"},
-        {"4 tap 1,5 2", "moves.txt:2: x '1,5' is not a number"},
-        {"4 tap 1 nan", "moves.txt:2: y 'nan' is not a number"},
+        {"0 tap 1 2", "\"moves.txt\":2: frame '0' is not a whole number of 1 or more"},
+        {"x tap 1 2", "\"moves.txt\":2: frame 'x' is not a whole number of 1 or more"},
+        {"1 tap 1 2", "\"moves.txt\":2: frame 1 is before frame 3 of an earlier line"},
+        {"4", "\"moves.txt\":2: missing event (touch or tap)"},
+        {"4 swipe 1 2", "\"moves.txt\":2: unknown event 'swipe' (expected touch or tap)"},
+        {"4 touch began 1", "\"moves.txt\":2: expected FRAME touch began|moved|ended X Y"},
+        {"4 tap 1 2 3", "\"moves.txt\":2: expected FRAME tap X Y"},
+        {"4 touch held 1 2", "\"moves.txt\":2: unknown phase 'held' (expected began, moved or ended)"},
+        {"4 tap 1,5 2", "\"moves.txt\":2: x '1,5' is not a number"},
+        {"4 tap 1 nan", "\"moves.txt\":2: y 'nan' is not a number"},
+        {"4 tap 1e400 2", "\"moves.txt\":2: x '1e400' is not a number"},
+        {"-0 tap 1 2", "\"moves.txt\":2: frame '-0' is not a whole number of 1 or more"},
     };
     for (const Case& c : cases) {
         try {
@@ -79,7 +82,7 @@ TEST(InputScript, AFrameHoldsAtMostItsBoundOfTouchEvents) {
         parse(full + "2 touch began 1 1\n");
         ADD_FAILURE() << "accepted a frame past the bound";
     } catch (const InputScriptError& e) {
-        EXPECT_EQ(std::string(e.what()), "moves.txt:501: more than 1000 touch events in frame 2");
+        EXPECT_EQ(std::string(e.what()), "\"moves.txt\":501: more than 1000 touch events in frame 2");
     }
 }
 

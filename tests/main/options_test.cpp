@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "main/options.h"
+#include "platform/headless/parse_number.h"
 
 namespace bw {
 namespace {
@@ -38,6 +42,55 @@ TEST(Options, NothingGivenMeansStartUpInTheWindow) {
     EXPECT_EQ(o.seed, 1u);
 }
 
+// One reader for every number: a value as written, rounded to the type, then held to its range.
+TEST(Options, NumbersAreReadOneWayEverywhere) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> whole;        // nothing: refused
+        std::optional<std::uint64_t> nonNegative;
+        std::optional<double> real;
+    };
+    const Case cases[] = {
+        {"12", 12, 12u, 12.0},
+        {"007", 7, 7u, 7.0},
+        {"0", 0, 0u, 0.0},
+        {"-0", 0, 0u, 0.0},
+        {"-00", 0, 0u, 0.0},
+        {"-3", -3, {}, -3.0},
+        {"+3", {}, {}, {}},
+        {"1.5", {}, {}, 1.5},
+        {"1e3", {}, {}, 1000.0},
+        {"1e-400", {}, {}, 0.0},
+        {"-1e-400", {}, {}, 0.0},
+        {"1e400", {}, {}, {}},
+        {"inf", {}, {}, {}},
+        {"nan", {}, {}, {}},
+        {"18446744073709551615", {}, 18446744073709551615u, 18446744073709551615.0},
+        {"9223372036854775807", 9223372036854775807, 9223372036854775807u, 9223372036854775807.0},
+        {"18446744073709551616", {}, {}, 18446744073709551616.0},
+        {"", {}, {}, {}},
+        {"-", {}, {}, {}},
+        {"--0", {}, {}, {}},
+        {" 1", {}, {}, {}},
+        {"1 ", {}, {}, {}},
+        {"0x10", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::int64_t whole = 99;
+        std::uint64_t nonNegative = 99;
+        double real = 99;
+        EXPECT_EQ(parseNumber(c.text, whole) ? std::optional(whole) : std::nullopt, c.whole) << c.text;
+        EXPECT_EQ(parseNumber(c.text, nonNegative) ? std::optional(nonNegative) : std::nullopt, c.nonNegative) << c.text;
+        EXPECT_EQ(parseNumber(c.text, real) ? std::optional(real) : std::nullopt, c.real) << c.text;
+        if (c.real == 0.0) EXPECT_FALSE(std::signbit(real)) << c.text << ": -0 is 0";
+    }
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions({"--headless", "--frames", "-0", "--seed", "-0"}, o, error)) << error;
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.seed, 0u);
+}
+
 TEST(Options, RejectsBadCommandLines) {
     struct Case {
         std::vector<std::string> args;
@@ -51,6 +104,8 @@ TEST(Options, RejectsBadCommandLines) {
         {{"--headless", "--frames", "-1"}, "bad value '-1' for --frames"},
         {{"--headless", "--frames", "12x"}, "bad value '12x' for --frames"},
         {{"--seed", "-3"}, "bad value '-3' for --seed"},
+        {{"--seed", "18446744073709551616"}, "bad value '18446744073709551616' for --seed"},
+        {{"--headless", "--frames", "1e3"}, "bad value '1e3' for --frames"},
         {{"--headless", "--dump", "3,,4"}, "bad value '3,,4' for --dump"},
         {{"--headless", "--dump", "3,"}, "bad value '3,' for --dump"},
         {{"--headless", "--screenshot", "shot.png"}, "bad value 'shot.png' for --screenshot"},

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/software_canvas.h"
+#include "platform/quoted.h"
 
 namespace bw {
 
@@ -43,7 +44,7 @@ std::FILE* HeadlessRunner::output() const { return traceOut_ ? traceOut_ : stdou
 
 std::string HeadlessRunner::outputName() const {
     if (plan_.traceFile.empty() || plan_.traceFile == "-") return "standard output";
-    return "the trace \"" + plan_.traceFile + "\"";
+    return "the trace " + quotedName(plan_.traceFile);
 }
 
 void HeadlessRunner::record(std::int64_t frame) {

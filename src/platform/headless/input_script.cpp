@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/parse_number.h"
-#include "platform/headless/quoted_word.h"
+#include "platform/quoted.h"
 #include "platform/read_file.h"
 
 namespace bw {
@@ -51,8 +51,8 @@ InputScript::InputScript(std::string text, std::string fileName) : text_(std::mo
 InputScript InputScript::read(const std::string& fileName) {
     ReadProblem problem;
     std::optional<std::string> bytes = readFile(fileName, kInputScriptLimit, problem);
-    if (!bytes && problem.damaged) throw DamagedInputScript(fileName + ": " + problem.reason);
-    if (!bytes) throw InputScriptError(fileName + ": cannot be read: " + problem.reason);
+    if (!bytes && problem.damaged) throw DamagedInputScript(quotedName(fileName) + ": " + problem.reason);
+    if (!bytes) throw InputScriptError(quotedName(fileName) + ": cannot be read: " + problem.reason);
     return InputScript(std::move(*bytes), fileName);
 }
 
@@ -64,13 +64,13 @@ std::optional<ScriptedTouch> InputScript::next(Reader& r) const {
         r.at = end + 1;
         ++r.line;
         auto fail = [&](const std::string& reason) {
-            throw InputScriptError(fileName_ + ":" + std::to_string(r.line) + ": " + reason);
+            throw InputScriptError(quotedName(fileName_) + ":" + std::to_string(r.line) + ": " + reason);
         };
         if (word.empty()) continue;
 
         std::int64_t frame = 0;
         if (!parseNumber(word[0], frame) || frame < 1)
-            fail("frame " + quotedWord(std::string(word[0])) + " is not a whole number of 1 or more");
+            fail("frame " + quotedWord(word[0]) + " is not a whole number of 1 or more");
         if (frame < r.frame)
             fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(r.frame) + " of an earlier line");
         if (frame != r.frame) r.touchesInFrame = 0;
@@ -79,16 +79,16 @@ std::optional<ScriptedTouch> InputScript::next(Reader& r) const {
 
         const std::string_view kind = word[1];
         const std::size_t expected = kind == "touch" ? 5 : kind == "tap" ? 4 : 0;
-        if (expected == 0) fail("unknown event " + quotedWord(std::string(kind)) + " (expected touch or tap)");
+        if (expected == 0) fail("unknown event " + quotedWord(kind) + " (expected touch or tap)");
         if (word.size() != expected)
             fail(kind == "touch" ? "expected FRAME touch began|moved|ended X Y" : "expected FRAME tap X Y");
 
         Phase phase = Phase::began;
         if (kind == "touch" && !readPhase(word[2], phase))
-            fail("unknown phase " + quotedWord(std::string(word[2])) + " (expected began, moved or ended)");
+            fail("unknown phase " + quotedWord(word[2]) + " (expected began, moved or ended)");
         double x = 0, y = 0;
-        if (!parseNumber(word[expected - 2], x)) fail("x " + quotedWord(std::string(word[expected - 2])) + " is not a number");
-        if (!parseNumber(word[expected - 1], y)) fail("y " + quotedWord(std::string(word[expected - 1])) + " is not a number");
+        if (!parseNumber(word[expected - 2], x)) fail("x " + quotedWord(word[expected - 2]) + " is not a number");
+        if (!parseNumber(word[expected - 1], y)) fail("y " + quotedWord(word[expected - 1]) + " is not a number");
 
         r.touchesInFrame += kind == "tap" ? 2 : 1;
         if (r.touchesInFrame > kMostTouchesInAFrame)

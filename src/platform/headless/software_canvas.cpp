@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/headless/output_file.h"
+#include "platform/quoted.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/settings.h"
 
@@ -33,7 +34,7 @@ SoftwareCanvas::~SoftwareCanvas() {
 void SoftwareCanvas::draw(Stage& stage) { stageRenderer_->draw(stage); }
 
 void SoftwareCanvas::savePng(const std::string& file) const {
-    const std::string name = "the screenshot \"" + file + "\"";
+    const std::string name = "the screenshot " + quotedName(file);
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) writeFailed(name, errno);
     // Our own file, so that its close is checked too: a full disk shows only there.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/quoted.h"
 #include "platform/stage.h"
 
 namespace bw {
@@ -86,7 +87,7 @@ SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::stri
     auto found = files_.find(file);
     if (found != files_.end()) return found->second;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, assets_.image(file, forWhat));
-    if (!texture) throw AssetError("cannot make a texture of \"" + file + "\": " + SDL_GetError());
+    if (!texture) throw AssetError("cannot make a texture of " + quotedName(file) + ": " + SDL_GetError());
     files_[file] = texture;
     return texture;
 }
