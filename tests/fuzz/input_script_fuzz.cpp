@@ -7,6 +7,7 @@
 
 #include "fuzz_checks.h"
 #include "platform/headless/input_script.h"
+#include "platform/quoted.h"
 
 using namespace bw;
 
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const InputScriptError& e) {
         const std::string message = e.what();
         fuzz::requireMessage(message, "an input-script error");
-        const std::string prefix = name + ":";
+        const std::string prefix = quotedName(name) + ":";
         fuzz::require(message.rfind(prefix, 0) == 0, "an input-script error not naming its file", message);
         const std::size_t colon = message.find(':', prefix.size());
         const std::string line = message.substr(prefix.size(), colon - prefix.size());
