@@ -113,8 +113,8 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
         return refuse(sound + std::to_string(channels) + " channels (1 to " + std::to_string(kMostSoundChannels) +
                       " are played)");
     if (rate < kLowestSoundRate || rate > kHighestSoundRate)
-        return refuse(sound + std::to_string(rate) + " samples a second (" + std::to_string(kLowestSoundRate) +
-                      " to " + std::to_string(kHighestSoundRate) + " are played)");
+        return refuse(sound + std::to_string(rate) + " samples a second (" + std::to_string(kLowestSoundRate) + " to " +
+                      std::to_string(kHighestSoundRate) + " are played)");
     if (tag == kWavPcm ? bits != 8 && bits != 16 && bits != 24 && bits != 32 : bits != 32)
         return refuse(sound + std::to_string(bits) + "-bit " + (tag == kWavPcm ? "plain" : "float") +
                       " samples (plain of 8, 16, 24 or 32 bits and float of 32 are played)");
@@ -133,7 +133,8 @@ std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
             bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
             if (!bytesPerSecond) return std::nullopt;
         }
-        if (id == "data" && bytesPerSecond) return lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
+        if (id == "data" && bytesPerSecond)
+            return lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
         at += 8 + size + (size & 1);
     }
     problem = "a WAV file without its format or its sound";
@@ -145,11 +146,11 @@ unsigned pngBitsPerPixel(unsigned colourType, unsigned depth) {
     const bool byteDepth = depth == 8 || depth == 16;
     const bool anyDepth = depth == 1 || depth == 2 || depth == 4 || byteDepth;
     switch (colourType) {
-        case 0: return anyDepth ? depth : 0;                           // grey
-        case 2: return byteDepth ? 3 * depth : 0;                      // red, green, blue
-        case 3: return anyDepth && depth != 16 ? depth : 0;            // palette
-        case 4: return byteDepth ? 2 * depth : 0;                      // grey, alpha
-        case 6: return byteDepth ? 4 * depth : 0;                      // red, green, blue, alpha
+        case 0: return anyDepth ? depth : 0;                 // grey
+        case 2: return byteDepth ? 3 * depth : 0;            // red, green, blue
+        case 3: return anyDepth && depth != 16 ? depth : 0;  // palette
+        case 4: return byteDepth ? 2 * depth : 0;            // grey, alpha
+        case 6: return byteDepth ? 4 * depth : 0;            // red, green, blue, alpha
         default: return 0;
     }
 }
@@ -258,13 +259,15 @@ std::optional<PngHeader> pngHeader(std::string_view data, std::string& problem) 
     }
     const std::uint32_t width = bigEndian(data, 0);
     const std::uint32_t height = bigEndian(data, 4);
-    const unsigned bitsPerPixel = pngBitsPerPixel(static_cast<unsigned char>(data[9]), static_cast<unsigned char>(data[8]));
+    const unsigned bitsPerPixel =
+        pngBitsPerPixel(static_cast<unsigned char>(data[9]), static_cast<unsigned char>(data[8]));
     // Compression, filter method and interlace: 0, 0, and 0 or 1.
     if (width == 0 || height == 0 || bitsPerPixel == 0 || data[10] != 0 || data[11] != 0 || data[12] > 1) {
         problem = "damaged (a bad image header)";
         return std::nullopt;
     }
-    if (width > kLargestImageSide || height > kLargestImageSide || std::uint64_t{width} * height > kLargestImagePixels) {
+    if (width > kLargestImageSide || height > kLargestImageSide ||
+        std::uint64_t{width} * height > kLargestImagePixels) {
         problem = "too large: " + std::to_string(width) + " x " + std::to_string(height) + " (at most " +
                   std::to_string(kLargestImageSide) + " a side and " + std::to_string(kLargestImagePixels) + " pixels)";
         return std::nullopt;

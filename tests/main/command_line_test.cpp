@@ -69,7 +69,8 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         std::string message;  // a piece of standard error, or of `out` when the status is 0
     };
     const Case cases[] = {
-        {"--headless --frames 3 --input " + file("folder"), "", 2, "\"" + file("folder") + "\": cannot be read: Is a directory"},
+        {"--headless --frames 3 --input " + file("folder"), "", 2,
+         "\"" + file("folder") + "\": cannot be read: Is a directory"},
         {"--headless --frames 3 --input " + file("zero.txt"), "", 3,
          "\"" + file("zero.txt") + "\": cannot be read to its end (not a regular file)"},
         {"--headless --frames 3 --input " + file("fifo.txt"), "", 3,
@@ -77,16 +78,19 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
         {"--headless --frames 3 --input " + large, "", 3, "\"" + large + "\": larger than 64 MB"},
         {"--headless --frames 3 --input " + crowdedFrame, "", 2,
          "\"" + crowdedFrame + "\":501: more than 1000 touch events in frame 1\n"},
-        {"--headless --frames 3 --trace - --input " + lateBadLine, "", 2, "\"" + lateBadLine + "\":2: y 'x' is not a number\n"},
+        {"--headless --frames 3 --trace - --input " + lateBadLine, "", 2,
+         "\"" + lateBadLine + "\":2: y 'x' is not a number\n"},
         {"--headless --frames 3 --input " + odd, "", 2, "\"" + odd + "\":1: x '1\\x00\\x7f\\\\' is not a number\n"},
         {"--headless --frames 3 --input " + huge, "", 2,
-         "\"" + huge + "\":1: frame '" + std::string(40, '7') + "'" + cut + "10000000 bytes in all) is not a whole number"},
+         "\"" + huge + "\":1: frame '" + std::string(40, '7') + "'" + cut +
+             "10000000 bytes in all) is not a whole number"},
         {"--headless --frames " + std::string(100'000, 'x'), "", 2,
          "bad value '" + std::string(40, 'x') + "'" + cut + "100000 bytes in all) for --frames\n"},
         {"--headless --scene nowhere", "", 2, "no scene named 'nowhere' (brimwood --list-scenes lists them)"},
         {"--headless --frames 5 --dump 3,6", "", 2, "--dump frame 6 is past the last frame, 5"},
         {"--headless --screenshot 901:a.png", "", 2, "--screenshot frame 901 is past the last frame, 900"},
-        {"--headless --frames 2 --trace /dev/full", "", 1, "cannot write the trace \"/dev/full\": No space left on device"},
+        {"--headless --frames 2 --trace /dev/full", "", 1,
+         "cannot write the trace \"/dev/full\": No space left on device"},
         {"--headless --frames 2 --trace -", "/dev/full", 1, "cannot write standard output: No space left on device"},
         {"--headless --frames 2 --dump 2", "/dev/full", 1, "cannot write standard output: No space left on device"},
         {"--headless --frames 2 --screenshot 2:/dev/full", "", 1,
@@ -99,8 +103,7 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
          "--input is given twice"},
         {"--headless --platform Android --platform iPhone", "", 2, "--platform is given twice"},
         {"--headless --assets " + file("folder") + " --assets " + file("folder"), "", 2, "--assets is given twice"},
-        {"--headless --frames 2 --dump 1 --dump 2 --screenshot 1:" + file("1.png") + " --screenshot 2:" +
-             file("2.png"),
+        {"--headless --frames 2 --dump 1 --dump 2 --screenshot 1:" + file("1.png") + " --screenshot 2:" + file("2.png"),
          "", 0, "\n2 state "},
         {"--headless --assets " + file("nowhere"), "", 2, "--assets \"" + file("nowhere") + "\": no such folder"},
         {"--headless --assets " + notes, "", 2, "--assets \"" + notes + "\": not a folder"},
@@ -108,7 +111,8 @@ TEST_F(CommandLine, BadInputsGetAClearAnswer) {
          "--assets \"" + file("notes") + "\": holds none of the game's images or sounds"},
         {"--headless --assets " + file("folders"), "", 2,
          "--assets \"" + file("folders") + "\": holds none of the game's images or sounds"},
-        {"--headless --assets " + file("loop"), "", 2, "--assets \"" + file("loop") + "\": Too many levels of symbolic links"},
+        {"--headless --assets " + file("loop"), "", 2,
+         "--assets \"" + file("loop") + "\": Too many levels of symbolic links"},
         {"--help", "", 0, "usage: brimwood [--headless]"},
         {"--list-scenes", "", 0, "\ntopuy33\n"},
     };
@@ -143,7 +147,8 @@ TEST_F(CommandLine, FileNamesAreQuotedInEveryMessage) {
         {"--headless --input " + name, "\"" + file(shown) + "\": cannot be read: No such file or directory"},
         {"--headless --assets " + name, "--assets \"" + file(shown) + "\": no such folder"},
         {"--headless --frames 1 --trace " + name + "/t.txt", "cannot write the trace \"" + file(shown) + "/t.txt\": "},
-        {"--headless --frames 1 --screenshot 1:" + name + "/s.png", "cannot write the screenshot \"" + file(shown) + "/s.png\": "},
+        {"--headless --frames 1 --screenshot 1:" + name + "/s.png",
+         "cannot write the screenshot \"" + file(shown) + "/s.png\": "},
         {"--headless --frames 1 --assets " + inShell("art"),
          "cannot load sound \"" + file("art" + shown) + "/menusound.mp3\": No such file or directory"},
     };
@@ -223,13 +228,15 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         return [limit](const fs::path& p) { fs::resize_file(p, limit + 1); };
     };
     const Case cases[] = {
-        {"fullsprs.png", [](const fs::path& p) { fs::remove(p); }, "\"fullsprs.png\" for hero: No such file or directory"},
+        {"fullsprs.png", [](const fs::path& p) { fs::remove(p); },
+         "\"fullsprs.png\" for hero: No such file or directory"},
         {"platform1.png", cut, "\"platform1.png\" for platform1: cut short"},
         {"monster.png", damage, "\"monster.png\" for monster1: damaged (bad checksum of its IDAT chunk)"},
         {"gamesound.mp3", [](const fs::path& p) { fs::remove(p); }, "gamesound.mp3\": No such file or directory"},
         {"socf.mp3", replaceWithFolder, "socf.mp3\": Is a directory"},
         {"menusound.mp3", replaceWithText, "menusound.mp3\": not an MP3 or WAV sound"},
-        {"fullsprs.png", replaceWithEndless, "\"fullsprs.png\" for hero: cannot be read to its end (not a regular file)"},
+        {"fullsprs.png", replaceWithEndless,
+         "\"fullsprs.png\" for hero: cannot be read to its end (not a regular file)"},
         {"platform2.png", replaceWithFifo, "\"platform2.png\" for platform2: cannot be read to its end"},
         {"background.png", growPast(kImageFileLimit), "\"background.png\" for bac1: larger than 64 MB"},
         {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
@@ -267,7 +274,8 @@ TEST_F(CommandLine, TheDecodersPrintNothingOfTheirOwn) {
         noise += "\xFF\xFB\x90\x64";  // 128 kbit/s at 44.1 kHz: 417 bytes a frame
         for (int i = 4; i < 417; ++i) noise += static_cast<char>((frame * 7919 + i * 104729) >> 3);
     }
-    for (const char* sound : {"menusound.mp3", "gamesound.mp3", "socf.mp3"}) write("assets/" + std::string(sound), noise);
+    for (const char* sound : {"menusound.mp3", "gamesound.mp3", "socf.mp3"})
+        write("assets/" + std::string(sound), noise);
 
     EXPECT_EQ(program("--headless --frames 2 --screenshot 1:" + file("shot.png") + " --assets " + assets.string()), 0);
     EXPECT_EQ(err, "");

@@ -28,9 +28,9 @@ TEST(InputScript, TouchesStartWhereTheirLastBeganWas) {
         double x, y, xStart, yStart;
     };
     const Expected expected[] = {
-        {2, Phase::began, 10, 20, 10, 20},    {3, Phase::moved, 4.5, 21, 10, 20}, {3, Phase::ended, 1, 22, 10, 20},
-        {7, Phase::began, 300, 40, 300, 40},  {7, Phase::ended, 300, 40, 300, 40},
-        {8, Phase::moved, 310, 41, 300, 40},  {9, Phase::began, 0, 0, 0, 0},      {9, Phase::ended, 0, 0, 0, 0},
+        {2, Phase::began, 10, 20, 10, 20},   {3, Phase::moved, 4.5, 21, 10, 20},  {3, Phase::ended, 1, 22, 10, 20},
+        {7, Phase::began, 300, 40, 300, 40}, {7, Phase::ended, 300, 40, 300, 40}, {8, Phase::moved, 310, 41, 300, 40},
+        {9, Phase::began, 0, 0, 0, 0},       {9, Phase::ended, 0, 0, 0, 0},
     };
     ASSERT_EQ(touches.size(), std::size(expected));
     for (std::size_t i = 0; i < touches.size(); ++i) {

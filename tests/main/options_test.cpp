@@ -46,7 +46,7 @@ TEST(Options, NothingGivenMeansStartUpInTheWindow) {
 TEST(Options, NumbersAreReadOneWayEverywhere) {
     struct Case {
         const char* text;
-        std::optional<std::int64_t> whole;        // nothing: refused
+        std::optional<std::int64_t> whole;  // nothing: refused
         std::optional<std::uint64_t> nonNegative;
         std::optional<double> real;
     };
@@ -80,9 +80,12 @@ TEST(Options, NumbersAreReadOneWayEverywhere) {
         std::uint64_t nonNegative = 99;
         double real = 99;
         EXPECT_EQ(parseNumber(c.text, whole) ? std::optional(whole) : std::nullopt, c.whole) << c.text;
-        EXPECT_EQ(parseNumber(c.text, nonNegative) ? std::optional(nonNegative) : std::nullopt, c.nonNegative) << c.text;
+        EXPECT_EQ(parseNumber(c.text, nonNegative) ? std::optional(nonNegative) : std::nullopt, c.nonNegative)
+            << c.text;
         EXPECT_EQ(parseNumber(c.text, real) ? std::optional(real) : std::nullopt, c.real) << c.text;
-        if (c.real == 0.0) EXPECT_FALSE(std::signbit(real)) << c.text << ": -0 is 0";
+        if (c.real == 0.0) {
+            EXPECT_FALSE(std::signbit(real)) << c.text << ": -0 is 0";
+        }
     }
     Options o;
     std::string error;

@@ -72,31 +72,39 @@ TEST(MediaHeaders, APngsImageDataInflatesToExactlyItsRows) {
     };
     const Case cases[] = {
         {"whole", pngFile(header, stream), 2, ""},
-        {"in two chunks", pngOf({header, pngChunk("IDAT", stream.substr(0, 9)), pngChunk("IDAT", stream.substr(9))}), 2, ""},
-        {"interlaced, 1 bit a pixel", pngFile(pngHeader(7, 7, 1, 0, 1), zlibStored(std::string(28, '\0'))), 7, ""},
-        {"a palette image", pngOf({pngHeader(2, 2, 8, 3), palette, pngChunk("IDAT", zlibStored(std::string(6, '\0')))}), 2,
+        {"in two chunks", pngOf({header, pngChunk("IDAT", stream.substr(0, 9)), pngChunk("IDAT", stream.substr(9))}), 2,
          ""},
+        {"interlaced, 1 bit a pixel", pngFile(pngHeader(7, 7, 1, 0, 1), zlibStored(std::string(28, '\0'))), 7, ""},
+        {"a palette image", pngOf({pngHeader(2, 2, 8, 3), palette, pngChunk("IDAT", zlibStored(std::string(6, '\0')))}),
+         2, ""},
         {"an unknown chunk it may skip", pngOf({header, pngChunk("abCD", "x"), idat}), 2, ""},
-        {"not a zlib stream", pngFile(header, "la la la"), 0, "damaged (its image data does not inflate: unknown compression method)"},
-        {"a wrong checksum of its data", pngFile(header, badCheck), 0, "damaged (its image data does not inflate: incorrect data check)"},
+        {"not a zlib stream", pngFile(header, "la la la"), 0,
+         "damaged (its image data does not inflate: unknown compression method)"},
+        {"a wrong checksum of its data", pngFile(header, badCheck), 0,
+         "damaged (its image data does not inflate: incorrect data check)"},
         {"a stream cut short", pngFile(header, stream.substr(0, stream.size() - 4)), 0,
          "damaged (its image data ends before its size is filled)"},
-        {"a row too few", pngFile(header, zlibStored(rows.substr(1))), 0, "damaged (its image data ends before its size is filled)"},
+        {"a row too few", pngFile(header, zlibStored(rows.substr(1))), 0,
+         "damaged (its image data ends before its size is filled)"},
         {"interlaced, a byte too few", pngFile(pngHeader(7, 7, 1, 0, 1), zlibStored(std::string(27, '\0'))), 0,
          "damaged (its image data ends before"},
-        {"a byte too many", pngFile(header, zlibStored(rows + '\0')), 0, "damaged (more image data than its size holds)"},
-        {"bytes after the stream", pngFile(header, stream + "xy"), 0, "damaged (bytes after the end of its image data)"},
+        {"a byte too many", pngFile(header, zlibStored(rows + '\0')), 0,
+         "damaged (more image data than its size holds)"},
+        {"bytes after the stream", pngFile(header, stream + "xy"), 0,
+         "damaged (bytes after the end of its image data)"},
         {"bytes after the stream in another chunk", pngOf({header, idat, pngChunk("IDAT", "xy")}), 0,
          "damaged (bytes after the end of its image data)"},
         {"an unknown row filter", pngFile(header, zlibStored(rows.substr(0, 9) + '\x05' + rows.substr(10))), 0,
          "damaged (a row of its image data has an unknown filter)"},
-        {"data split by another chunk", pngOf({header, pngChunk("IDAT", stream.substr(0, 9)), pngChunk("tEXt", "a"),
-                                               pngChunk("IDAT", stream.substr(9))}),
+        {"data split by another chunk",
+         pngOf({header, pngChunk("IDAT", stream.substr(0, 9)), pngChunk("tEXt", "a"),
+                pngChunk("IDAT", stream.substr(9))}),
          0, "damaged (its image data is split by other chunks)"},
         {"no image data", pngOf({header}), 0, "damaged (no image data)"},
         {"a palette image without its palette", pngFile(pngHeader(2, 2, 8, 3), zlibStored(std::string(6, '\0'))), 0,
          "damaged (its palette is missing)"},
-        {"a palette of 4 bytes", pngOf({pngHeader(2, 2, 8, 3), pngChunk("PLTE", "abcd"), idat}), 0, "damaged (a bad palette)"},
+        {"a palette of 4 bytes", pngOf({pngHeader(2, 2, 8, 3), pngChunk("PLTE", "abcd"), idat}), 0,
+         "damaged (a bad palette)"},
         {"7 bits a sample", pngFile(pngHeader(2, 2, 7, 0), stream), 0, "damaged (a bad image header)"},
         {"interlace method 2", pngFile(pngHeader(2, 2, 8, 6, 2), stream), 0, "damaged (a bad image header)"},
         {"a needed chunk no decoder knows", pngOf({header, pngChunk("ABCD", "x"), idat}), 0,
@@ -126,7 +134,7 @@ TEST(MediaHeaders, ASoundsLengthIsTheSumOfItsFrames) {
     const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);    // 80 kbit/s, 22.05 kHz: 576 samples a frame
     const std::string padded = mp3Frames(0xFFFB9264, 418, 100);  // the same with a padding byte
     const std::string mpeg1At48kHz = mp3Frames(0xFFFB9464, 384, 10);  // 128 kbit/s, 48 kHz
-    const std::string mpeg25 = mp3Frames(0xFFE318C0, 72, 8400);      // 8 kbit/s, 8 kHz: 72 ms a frame
+    const std::string mpeg25 = mp3Frames(0xFFE318C0, 72, 8400);       // 8 kbit/s, 8 kHz: 72 ms a frame
     std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, 'x');
     const std::string id3v1 = "TAG" + std::string(125, ' ');
     struct Case {
@@ -157,8 +165,8 @@ TEST(MediaHeaders, ASoundsLengthIsTheSumOfItsFrames) {
 // Only what the mixer handles passes: its formats, channels, rates and sample sizes, and a length
 // within the bound; the length never wraps.
 TEST(MediaHeaders, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
-    using test::WavFormat;
     using test::wavFile;
+    using test::WavFormat;
     struct Case {
         const char* what;
         std::string bytes;

@@ -17,7 +17,8 @@ inline std::string bigEndian32(std::uint32_t value) {
 
 inline std::string pngChunk(const std::string& type, const std::string& data) {
     const std::string body = type + data;
-    return bigEndian32(static_cast<std::uint32_t>(data.size())) + body + bigEndian32(SDL_crc32(0, body.data(), body.size()));
+    return bigEndian32(static_cast<std::uint32_t>(data.size())) + body +
+           bigEndian32(SDL_crc32(0, body.data(), body.size()));
 }
 
 // The header chunk: 8-bit RGBA unless told otherwise.

@@ -42,7 +42,8 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
 
 }  // namespace
 
-InputScript::InputScript(std::string text, std::string fileName) : text_(std::move(text)), fileName_(std::move(fileName)) {
+InputScript::InputScript(std::string text, std::string fileName)
+    : text_(std::move(text)), fileName_(std::move(fileName)) {
     Reader check;
     while (next(check)) {
     }
@@ -72,7 +73,8 @@ std::optional<ScriptedTouch> InputScript::next(Reader& r) const {
         if (!parseNumber(word[0], frame) || frame < 1)
             fail("frame " + quotedWord(word[0]) + " is not a whole number of 1 or more");
         if (frame < r.frame)
-            fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(r.frame) + " of an earlier line");
+            fail("frame " + std::to_string(frame) + " is before frame " + std::to_string(r.frame) +
+                 " of an earlier line");
         if (frame != r.frame) r.touchesInFrame = 0;
         r.frame = frame;
         if (word.size() < 2) fail("missing event (touch or tap)");
@@ -92,7 +94,8 @@ std::optional<ScriptedTouch> InputScript::next(Reader& r) const {
 
         r.touchesInFrame += kind == "tap" ? 2 : 1;
         if (r.touchesInFrame > kMostTouchesInAFrame)
-            fail("more than " + std::to_string(kMostTouchesInAFrame) + " touch events in frame " + std::to_string(frame));
+            fail("more than " + std::to_string(kMostTouchesInAFrame) + " touch events in frame " +
+                 std::to_string(frame));
         if (kind == "tap" || phase == Phase::began) {
             r.startX = x;
             r.startY = y;

@@ -8,8 +8,7 @@
 namespace bw {
 namespace {
 
-template <typename Number>
-bool readWhole(std::string_view text, Number& out, std::errc& error) {
+template <typename Number> bool readWhole(std::string_view text, Number& out, std::errc& error) {
     const char* end = text.data() + text.size();
     const auto [stop, ec] = std::from_chars(text.data(), end, out);
     error = ec;
@@ -43,8 +42,10 @@ bool parseNumber(std::string_view text, double& out) {
     if (!readWhole(text, value, error)) return false;
     // Out of range is too near 0 or too far from it: the first rounds (to 0 or to a tiny
     // number), the second has no nearest value.
-    if (error == std::errc::result_out_of_range) value = std::strtod(std::string(text).c_str(), nullptr);
-    else if (error != std::errc()) return false;
+    if (error == std::errc::result_out_of_range)
+        value = std::strtod(std::string(text).c_str(), nullptr);
+    else if (error != std::errc())
+        return false;
     if (!std::isfinite(value)) return false;
     out = value == 0 ? 0 : value;  // -0 is 0
     return true;
