@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::int64_t kFrames = 300;
 constexpr std::int64_t kDumpEvery = 10;
+// Taps all in one frame stay within the input script's bound on a frame's touches.
+constexpr std::size_t kMostTouches = kMostTouchesInAFrame / 2;
 
 // One touch from three bytes: its kind and the frames waited since the last touch (0 to 15), then
 // a point on the field or a little beyond its edges.
@@ -25,7 +27,7 @@ std::string touchScript(const std::uint8_t* data, std::size_t size) {
     static constexpr const char* kKinds[4] = {"touch began", "touch moved", "touch ended", "tap"};
     std::string script;
     std::int64_t frame = 1;
-    for (std::size_t at = 0; at + 3 <= size; at += 3) {
+    for (std::size_t at = 0; at + 3 <= size && at / 3 < kMostTouches; at += 3) {
         frame += data[at] / 16;
         if (frame > kFrames) break;
         const int x = data[at + 1] * 2 - 15;     // -15 to 495
