@@ -22,6 +22,17 @@ AssetError fontError(const std::string& file, const std::string& reason) {
     return AssetError("cannot load font " + quotedName(file) + ": " + reason);
 }
 
+// The image's bytes and size, read within the bound and checked whole; throws AssetError.
+std::string readImage(const std::string& path, const std::string& file, const std::string& forWhat, ImageSize& size) {
+    ReadProblem problem;
+    std::optional<std::string> bytes = readFile(path, kImageFileLimit, problem);
+    std::optional<ImageSize> checked;
+    if (bytes) checked = pngSize(*bytes, problem.reason);
+    if (!checked) throw imageError(file, forWhat, problem.reason);
+    size = *checked;
+    return std::move(*bytes);
+}
+
 }  // namespace
 
 Assets::Assets() : fontFile_(BRIMWOOD_FONT) {}
@@ -30,25 +41,23 @@ Assets::~Assets() { clear(); }
 
 ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat) {
     if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
-    ReadProblem problem;
-    std::optional<ImageSize> size;
-    if (const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem))
-        size = pngSize(*bytes, problem.reason);
-    if (!size) throw imageError(file, forWhat, problem.reason);
-    sizes_[file] = *size;
-    return *size;
+    ImageSize size;
+    readImage(path(file), file, forWhat, size);
+    sizes_[file] = size;
+    return size;
 }
 
 SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) {
     auto found = images_.find(file);
     if (found != images_.end()) return found->second;
-    ReadProblem problem;
-    const std::optional<std::string> bytes = readFile(path(file), kImageFileLimit, problem);
-    if (!bytes) throw imageError(file, forWhat, problem.reason);
+    // Checked again as at load: the file may have changed since, and the decoder takes only
+    // what the check passes.
+    ImageSize size;
+    const std::string bytes = readImage(path(file), file, forWhat, size);
     SDL_Surface* surface = nullptr;
     {
         const QuietStderr quiet;
-        surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     }
     if (!surface) throw imageError(file, forWhat, IMG_GetError());
     images_[file] = surface;

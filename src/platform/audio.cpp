@@ -17,18 +17,13 @@ AssetError soundError(const std::string& path, const std::string& reason) {
     return AssetError("cannot load sound " + quotedName(path) + ": " + reason);
 }
 
-std::string readSoundFile(const std::string& path) {
+SoundFile readSoundFile(const std::string& path) {
     ReadProblem problem;
     std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
-    if (!bytes) throw soundError(path, problem.reason);
-    return std::move(*bytes);
-}
-
-int soundFileLengthMs(const std::string& path) {
-    std::string reason;
-    const std::optional<int> length = soundLengthMs(readSoundFile(path), reason);
-    if (!length) throw soundError(path, reason);
-    return *length;
+    std::optional<int> length;
+    if (bytes) length = soundLengthMs(*bytes, problem.reason);
+    if (!length) throw soundError(path, problem.reason);
+    return {std::move(*bytes), *length};
 }
 
 Audio::Audio(const Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
@@ -45,7 +40,7 @@ void Audio::setBackend(AudioBackend* backend) {
 }
 
 Sound Audio::load(const std::string& file) {
-    const int length = soundFileLengthMs(path(file));
+    const int length = readSoundFile(path(file)).lengthMs;
     trace_.write("audio.load", file);
     return {file, length};
 }

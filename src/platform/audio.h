@@ -30,14 +30,16 @@ struct Sound {
     explicit operator bool() const { return !file.empty(); }
 };
 
-// A sound file's bytes, read within the sounds' bound. Throws AssetError naming the file and the
-// reason when it is missing, unreadable or damaged.
-std::string readSoundFile(const std::string& path);
+// A sound file's bytes, read within the sounds' bound, and its playing time from its headers.
+struct SoundFile {
+    std::string bytes;
+    int lengthMs = 0;
+};
+// Throws AssetError naming the file and the reason when it is missing, unreadable, damaged or not
+// a sound the mixer plays (see soundLengthMs).
+SoundFile readSoundFile(const std::string& path);
 // The error of a sound file that cannot be loaded, naming it and the reason.
 AssetError soundError(const std::string& path, const std::string& reason);
-// The length of a sound file in ms, from its headers. Throws AssetError naming the file and the
-// reason when it is missing, unreadable or not a sound.
-int soundFileLengthMs(const std::string& path);
 
 class Audio {
 public:

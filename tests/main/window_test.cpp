@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "../platform/wav_file.h"
+#include "platform/assets.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
 #include "probe_scene.h"
@@ -83,6 +85,21 @@ TEST(MixerAudio, PauseAllPausesWhatPlaysAndResumeAllResumesOnlyThat) {
     mixer.resumeAll();
     EXPECT_FALSE(Mix_Paused(0));
     EXPECT_TRUE(Mix_Paused(1));
+}
+
+// The mixer reads the file again when it first plays it, and checks it as the load did: a file
+// changed since to one the mixer's conversion cannot take never reaches it.
+TEST_F(ScratchTest, TheMixerTakesOnlyWhatTheLoadsCheckPasses) {
+    SdlDummies dummies;
+    MixerAudio mixer;
+    const std::string sound = write("pop.wav", wavFile({.rate = 1}, 2'200'000));
+    try {
+        mixer.play(1, sound, 0);
+        ADD_FAILURE() << "played";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("pop.wav\": a WAV sound of 1 samples a second"), std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

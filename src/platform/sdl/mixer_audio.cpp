@@ -63,8 +63,9 @@ void MixerAudio::closeAlsa() {
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
-    // Read as at load, within the bound: the file may have changed since.
-    const std::string bytes = readSoundFile(path);
+    // Read and checked as at load: the file may have changed since, and the mixer takes only what
+    // the check passes.
+    const std::string bytes = readSoundFile(path).bytes;
     Mix_Chunk* chunk = nullptr;
     {
         const QuietStderr quiet;
