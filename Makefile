@@ -29,3 +29,9 @@ art: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The fuzz harnesses (built by clang): each over its corpus, then fuzzed for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 300
+.PHONY: fuzz
+fuzz:
+	@scripts/fuzz $(BUILD)-fuzz $(FUZZ_SECONDS)
