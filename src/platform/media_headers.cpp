@@ -124,7 +124,9 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
 
 std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
     std::optional<std::int64_t> bytesPerSecond;
-    // The first format chunk holds, and the first sound after it, as the mixer reads them.
+    // The mixer reads the chunks only as far as the RIFF size says, and wants the first format
+    // chunk before the first sound.
+    bytes = bytes.substr(0, 8 + std::min<std::uint64_t>(littleEndian(bytes, 4, 4), bytes.size() - 8));
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
@@ -133,8 +135,10 @@ std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
             bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
             if (!bytesPerSecond) return std::nullopt;
         }
-        if (id == "data" && bytesPerSecond)
+        if (id == "data") {
+            if (!bytesPerSecond) break;
             return lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
+        }
         at += 8 + size + (size & 1);
     }
     problem = "a WAV file without its format or its sound";
@@ -299,10 +303,11 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
         if (length > bytes.size() - at - 12) break;
         const std::string_view data = bytes.substr(at + 8, length);
         const std::uint32_t stored = bigEndian(bytes, at + 8 + length);
-        if (SDL_crc32(0, bytes.data() + at + 4, length + 4) != stored)
-            return refuse("damaged (bad checksum of its " + std::string(type) + " chunk)");
+        // The type first: only a type of four letters may be named in the message.
         const std::string typeProblem = pngChunkTypeProblem(type);
         if (!typeProblem.empty()) return refuse(typeProblem);
+        if (SDL_crc32(0, bytes.data() + at + 4, length + 4) != stored)
+            return refuse("damaged (bad checksum of its " + std::string(type) + " chunk)");
         if (!header) {
             if (type != "IHDR") return refuse("damaged (no image header)");
             header = pngHeader(data, problem);

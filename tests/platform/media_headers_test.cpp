@@ -112,6 +112,8 @@ TEST(MediaHeaders, APngsImageDataInflatesToExactlyItsRows) {
         {"a needed chunk no decoder knows", pngOf({header, pngChunk("ABCD", "x"), idat}), 0,
          "damaged (a needed chunk ABCD that no decoder knows)"},
         {"a chunk type of digits", pngOf({header, pngChunk("12ab", "x"), idat}), 0, "damaged (a chunk of no PNG type)"},
+        {"a bad checksum on a chunk of no type, named by no raw byte",
+         pngOf({header, pngChunk("\x1b[1m", "x").substr(0, 12) + "CRC!", idat}), 0, "damaged (a chunk of no PNG type)"},
     };
     for (const Case& c : cases) {
         std::string problem;
@@ -197,6 +199,12 @@ TEST(MediaHeaders, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
         {"exactly 10 minutes", wavFile({}, 8 * 600'000), 600'000, ""},
         {"cut inside its sound", wavFile({}, 800).substr(0, 400), -1, "a WAV file without its format or its sound"},
         {"no format before the sound", std::string("RIFF\x04\x00\x00\x00WAVEdata\x00\x00\x00\x00", 20), -1,
+         "a WAV file without its format or its sound"},
+        {"a sound before the format, as the mixer refuses",
+         "RIFF" + std::string("\x34\0\0\0WAVEdata\0\0\0\0", 16) + wavFile({}, 8).substr(12), -1,
+         "a WAV file without its format or its sound"},
+        {"a RIFF size that ends before the sound, as far as the mixer reads",
+         "RIFF" + std::string("\x1c\0\0\0", 4) + wavFile({}, 8).substr(8), -1,
          "a WAV file without its format or its sound"},
     };
     for (const Case& c : cases) {
