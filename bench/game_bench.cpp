@@ -21,8 +21,8 @@ void gameFrame(benchmark::State& state) {
     const unsigned long allocationsBefore = bw::test::allocationCount();
     const std::uint64_t writesBefore = game.run.physics.bodyWrites();
     for (auto _ : state) game.frame();
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bw::test::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(bw::test::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["body writes/frame"] = benchmark::Counter(
         static_cast<double>(game.run.physics.bodyWrites() - writesBefore), benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(game.run.stage.size());
@@ -163,8 +163,7 @@ private:
 };
 
 // Steps the bare world as `stepOnce` does, from the busy frame again every three seconds.
-template <typename Step>
-void runBareWorld(benchmark::State& state, BareWorld& bare, Step stepOnce) {
+template <typename Step> void runBareWorld(benchmark::State& state, BareWorld& bare, Step stepOnce) {
     long steps = 0;
     for (auto _ : state) {
         if (++steps % 90 == 0) {

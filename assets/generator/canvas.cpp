@@ -92,7 +92,7 @@ Shape polygon(std::vector<Vec> v) {
                     const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
                     const float bx = wx - ex * t, by = wy - ey * t;
                     d = std::min(d, bx * bx + by * by);
-                    const bool c1 = py >= v[i].y, c2 = py < v[j].y, c3 = ex * wy > ey * wx;
+                    const bool c1 = py >= v[i].y, c2 = py<v[j].y, c3 = ex * wy> ey * wx;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
                 }
                 return s * std::sqrt(d);
@@ -103,8 +103,8 @@ Shape polygon(std::vector<Vec> v) {
 Shape capsule(Vec a, Vec b, float r) {
     return {[=](float px, float py) {
                 const float bx = b.x - a.x, by = b.y - a.y;
-                const float t = std::clamp(((px - a.x) * bx + (py - a.y) * by) / std::max(bx * bx + by * by, 1e-6f),
-                                           0.0f, 1.0f);
+                const float t =
+                    std::clamp(((px - a.x) * bx + (py - a.y) * by) / std::max(bx * bx + by * by, 1e-6f), 0.0f, 1.0f);
                 return length(px - a.x - bx * t, py - a.y - by * t) - r;
             },
             std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r};
@@ -213,7 +213,8 @@ void closeFonts() {
 void Canvas::blendMask(const SDL_Surface* glyphs, int dx, int dy, const Paint& p) {
     // Blended TTF output is ARGB8888; its alpha is the glyph coverage.
     for (int y = 0; y < glyphs->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
         for (int x = 0; x < glyphs->w; ++x) {
             const float cov = ((row[x] >> 24) & 0xff) / 255.0f;
             if (cov > 0) blend(dx + x, dy + y, p(dx + x + 0.5f, dy + y + 0.5f), cov);

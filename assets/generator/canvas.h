@@ -69,8 +69,7 @@ public:
     }
 
     // Bold text centred on a point; outlinePx 0 draws no outline.
-    void text(const std::string& s, int ptSize, Vec centre, const Paint& p, Color outline = {},
-              int outlinePx = 0);
+    void text(const std::string& s, int ptSize, Vec centre, const Paint& p, Color outline = {}, int outlinePx = 0);
 
     // Composites another canvas with its top-left corner at (dx, dy).
     void blit(const Canvas& src, int dx, int dy);

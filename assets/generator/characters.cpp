@@ -17,14 +17,14 @@ Vec along(Vec from, float angle, float length) {
 
 // One picture of the heroine; she faces right, towards where the world comes from.
 struct Pose {
-    float bob = 0;                 // whole figure up (negative) or down
-    float legs[2] = {0, 0};        // thigh angles, back leg first
-    float knees[2] = {0, 0};       // how far each shin folds back
-    float arms[2] = {0.3f, -0.3f}; // upper-arm angles, back arm first
+    float bob = 0;                  // whole figure up (negative) or down
+    float legs[2] = {0, 0};         // thigh angles, back leg first
+    float knees[2] = {0, 0};        // how far each shin folds back
+    float arms[2] = {0.3f, -0.3f};  // upper-arm angles, back arm first
     float elbows[2] = {0.4f, 0.4f};
     bool blink = false;
-    bool holdsApple = false;       // front hand carries an apple to throw
-    float smile = 1;               // 0 flat, 1 big open smile
+    bool holdsApple = false;  // front hand carries an apple to throw
+    float smile = 1;          // 0 flat, 1 big open smile
 };
 
 const Color kSkin = hex(0xffd2b0);
@@ -59,7 +59,10 @@ void drawHeroine(Canvas& c, const Pose& p) {
     const Vec head{25, 15 + b};
     c.draw(circle({head.x - 1, head.y - 1}, 11.5f), kHair, P::outline, 1.2f);
     c.draw(ellipse(head, 9.5f, 10), kSkin, P::outline, 1.0f);
-    c.fill(intersect(circle({head.x - 1, head.y - 1}, 11.5f), polygon({{10, 0}, {40, 0}, {40, head.y - 5}, {30, head.y - 2}, {24, head.y - 6}, {10, head.y + 6}})), kHair);
+    c.fill(
+        intersect(circle({head.x - 1, head.y - 1}, 11.5f),
+                  polygon({{10, 0}, {40, 0}, {40, head.y - 5}, {30, head.y - 2}, {24, head.y - 6}, {10, head.y + 6}})),
+        kHair);
     const Vec eye{head.x + 4, head.y + 1};
     if (p.blink) {
         c.fill(capsule({eye.x - 1.8f, eye.y}, {eye.x + 1.8f, eye.y}, 0.7f), P::outline);
@@ -69,7 +72,8 @@ void drawHeroine(Canvas& c, const Pose& p) {
     }
     c.fill(circle({head.x + 2, head.y + 5}, 1.8f), withAlpha(hex(0xff8aa0), 0.7f));
     const float open = 0.6f + 1.2f * p.smile;
-    c.fill(intersect(ellipse({head.x + 6, head.y + 5.5f}, 2.4f, open), roundRect(0, head.y + 5.2f, 44, 8, 0)), hex(0xa02030));
+    c.fill(intersect(ellipse({head.x + 6, head.y + 5.5f}, 2.4f, open), roundRect(0, head.y + 5.2f, 44, 8, 0)),
+           hex(0xa02030));
     // Bow on top.
     c.draw(unite(ellipse({head.x - 4, head.y - 11}, 3.5f, 2.4f), ellipse({head.x + 2, head.y - 11}, 3.5f, 2.4f)),
            P::hotPink, P::outline, 0.9f);
@@ -130,8 +134,8 @@ Pose heroinePose(int k) {
 
 struct MonsterStyle {
     Color body, belly, horn;
-    bool oneEye;    // the purple monster is a cyclops with horns
-    int cycle;      // frames in its walking loop
+    bool oneEye;  // the purple monster is a cyclops with horns
+    int cycle;    // frames in its walking loop
 };
 
 // A monster for frame k of its sheet; it faces left, towards the heroine.
@@ -149,7 +153,8 @@ void drawMonster(Canvas& c, const MonsterStyle& s, int k) {
     }
     if (s.oneEye) {
         for (float side : {-1.0f, 1.0f})
-            c.draw(polygon({{o.x + side * rx * 0.35f, o.y - ry * 0.8f}, {o.x + side * rx * 0.75f, o.y - ry * 1.28f},
+            c.draw(polygon({{o.x + side * rx * 0.35f, o.y - ry * 0.8f},
+                            {o.x + side * rx * 0.75f, o.y - ry * 1.28f},
                             {o.x + side * rx * 0.7f, o.y - ry * 0.55f}}),
                    s.horn, P::outline, 1);
     } else {
@@ -187,7 +192,8 @@ void drawMonster(Canvas& c, const MonsterStyle& s, int k) {
     const Vec m{o.x - rx * 0.22f, o.y + ry * 0.32f};
     c.draw(ellipse(m, rx * 0.34f, open), hex(0x7a1030), P::outline, 0.9f);
     for (float dx : {-rx * 0.16f, rx * 0.14f})
-        c.fill(polygon({{m.x + dx - 1.4f, m.y - open}, {m.x + dx + 1.4f, m.y - open}, {m.x + dx, m.y - open + 2.4f}}), P::white);
+        c.fill(polygon({{m.x + dx - 1.4f, m.y - open}, {m.x + dx + 1.4f, m.y - open}, {m.x + dx, m.y - open + 2.4f}}),
+               P::white);
 }
 
 // A spinning, pulsing ball of candy magic.
@@ -210,21 +216,26 @@ void drawAttack(Canvas& c, Color core, Color glow, int k) {
 }  // namespace
 
 void addCharacterArt(std::vector<ImageAsset>& out) {
-    out.push_back({"fullsprs.png",
-                   "heroine Tansy, 21 frames of 44 x 59 (3 x 7): 1-4 idle, 5-10 walk, 11-16 jump (15-16 throw), 17-21 run",
-                   [] { return makeSheet(132, 413, 44, 59, 21, [](Canvas& c, int k) { drawHeroine(c, heroinePose(k)); }); }});
+    out.push_back(
+        {"fullsprs.png",
+         "heroine Tansy, 21 frames of 44 x 59 (3 x 7): 1-4 idle, 5-10 walk, 11-16 jump (15-16 throw), 17-21 run",
+         [] { return makeSheet(132, 413, 44, 59, 21, [](Canvas& c, int k) { drawHeroine(c, heroinePose(k)); }); }});
     const MonsterStyle purple{hex(0x9b5de5), hex(0xe0c3ff), hex(0xfff1c1), true, 30};
-    out.push_back({"monster.png", "purple one-eyed monster, 30 frames of 34.4 x 32 (5 x 6): one chomping hop per loop",
-                   [=] { return makeSheet(174, 192, 34.4f, 32, 30, [=](Canvas& c, int k) { drawMonster(c, purple, k); }); }});
+    out.push_back(
+        {"monster.png", "purple one-eyed monster, 30 frames of 34.4 x 32 (5 x 6): one chomping hop per loop",
+         [=] { return makeSheet(174, 192, 34.4f, 32, 30, [=](Canvas& c, int k) { drawMonster(c, purple, k); }); }});
     const MonsterStyle green{hex(0x5cc46a), hex(0xd8f5b0), hex(0xffe066), false, 24};
-    out.push_back({"monstergn.png",
-                   "green antenna monster, 31 frames of 36.4 x 33 (5 x 7): 1-24 chomping hop loop, 25-31 blinking",
-                   [=] { return makeSheet(182, 231, 36.4f, 33, 31, [=](Canvas& c, int k) { drawMonster(c, green, k); }); }});
+    out.push_back(
+        {"monstergn.png",
+         "green antenna monster, 31 frames of 36.4 x 33 (5 x 7): 1-24 chomping hop loop, 25-31 blinking",
+         [=] { return makeSheet(182, 231, 36.4f, 33, 31, [=](Canvas& c, int k) { drawMonster(c, green, k); }); }});
     out.push_back({"pinkattack.png", "purple monster's spinning pink star ball, 32 frames of 15 x 15 (8 x 4)", [] {
-                       return makeSheet(120, 60, 15, 15, 32, [](Canvas& c, int k) { drawAttack(c, P::white, P::hotPink, k); });
+                       return makeSheet(120, 60, 15, 15, 32,
+                                        [](Canvas& c, int k) { drawAttack(c, P::white, P::hotPink, k); });
                    }});
     out.push_back({"greenattack.png", "green monster's spinning lime star ball, 32 frames of 15 x 15 (8 x 4)", [] {
-                       return makeSheet(120, 60, 15, 15, 32, [](Canvas& c, int k) { drawAttack(c, P::lemon, hex(0x4cc25a), k); });
+                       return makeSheet(120, 60, 15, 15, 32,
+                                        [](Canvas& c, int k) { drawAttack(c, P::lemon, hex(0x4cc25a), k); });
                    }});
 }
 

@@ -60,7 +60,8 @@ Canvas storyBand() {
     for (int i = 0; i < 160; ++i) {
         const Vec p{rng.uniform(490, 950), rng.uniform(170, 470)};
         const float a = rng.uniform(0, 3.14f);
-        c.fill(capsule({p.x - 2.5f * std::cos(a), p.y - 2.5f * std::sin(a)}, {p.x + 2.5f * std::cos(a), p.y + 2.5f * std::sin(a)}, 1),
+        c.fill(capsule({p.x - 2.5f * std::cos(a), p.y - 2.5f * std::sin(a)},
+                       {p.x + 2.5f * std::cos(a), p.y + 2.5f * std::sin(a)}, 1),
                withAlpha(sprinkles[i % 4], 0.55f));
     }
     // Candy-stripe frame around the visible field.
@@ -80,7 +81,8 @@ Canvas hintPanel() {
     const int w = 420, h = 100;
     Canvas c(w, h);
     const Shape panel = roundRect(2, 2, w - 4.0f, h - 4.0f, 18);
-    c.fill(panel, linear({0, 0}, withAlpha(P::lemon, 0.55f), {0, static_cast<float>(h)}, withAlpha(hex(0xffb347), 0.55f)));
+    c.fill(panel,
+           linear({0, 0}, withAlpha(P::lemon, 0.55f), {0, static_cast<float>(h)}, withAlpha(hex(0xffb347), 0.55f)));
     c.stroke(panel, 3, withAlpha(P::white, 0.9f));
     for (float x = 12; x < w - 20; x += 30) {
         const Shape chevron = polygon({{x, 30}, {x + 8, 30}, {x + 20, 50}, {x + 8, 70}, {x, 70}, {x + 12, 50}});
@@ -101,6 +103,7 @@ void addInterfaceArt(std::vector<ImageAsset>& out) {
     };
     const ButtonStyle pink{P::hotPink, P::white}, mint{hex(0x2fb88a), P::white}, choc{P::milkChoc, P::white},
         violet{hex(0x8d5ad6), P::white};
+    // clang-format off
     const Button buttons[] = {
         {"pgspr.png", {"play"}, 118, 31, pink},
         {"stepspr.png", {"steps"}, 118, 31, mint},
@@ -111,21 +114,24 @@ void addInterfaceArt(std::vector<ImageAsset>& out) {
         {"ssaspr.png", {"see steps", "again"}, 146, 107, mint},
         {"stospr.png", {"story"}, 170, 76, violet},
     };
+    // clang-format on
     for (const Button& b : buttons) {
         std::string caption = b.label[0];
         for (size_t i = 1; i < b.label.size(); ++i) caption += " " + b.label[i];
         out.push_back({b.file,
-                       "button \"" + caption + "\", two frames of " + std::to_string(b.fw) + " x " + std::to_string(b.fh) +
-                           " side by side (2nd lit up)",
+                       "button \"" + caption + "\", two frames of " + std::to_string(b.fw) + " x " +
+                           std::to_string(b.fh) + " side by side (2nd lit up)",
                        [b] { return buttonSheet(b.label, b.fw, b.fh, b.clearRight, b.style); }});
     }
     const LetterStyle chocolate{hex(0xb57a4a), hex(0x4a2412), P::pink};
     for (char ch : std::string("gamevor"))
-        out.push_back({std::string(1, ch) + ".png", std::string("GAME OVER letter ") + char(std::toupper(ch)) + ", milk chocolate",
+        out.push_back({std::string(1, ch) + ".png",
+                       std::string("GAME OVER letter ") + char(std::toupper(ch)) + ", milk chocolate",
                        [=] { return letter(ch, 42, 44, chocolate); }});
     const LetterStyle caramel{hex(0xffe066), hex(0xf08a24), P::outline};
     for (char ch : std::string("score"))
-        out.push_back({std::string(1, ch) + "a.png", std::string("SCORE letter ") + char(std::toupper(ch)) + ", caramel",
+        out.push_back({std::string(1, ch) + "a.png",
+                       std::string("SCORE letter ") + char(std::toupper(ch)) + ", caramel",
                        [=] { return letter(ch, 30, 34, caramel); }});
     // Title letters: each file is its letter followed by "l.png".
     const LetterStyle candy[4] = {{hex(0xff9ccc), P::hotPink, P::white},
@@ -136,10 +142,14 @@ void addInterfaceArt(std::vector<ImageAsset>& out) {
     const std::string title = "acdglnsy";
     for (size_t i = 0; i < title.size(); ++i) {
         const char ch = title[i];
-        out.push_back({std::string(1, ch) + "l.png", std::string("title letter ") + char(std::toupper(ch)) + ", candy with a white rim",
-                       [ch, s = candy[i % 4]] { return letter(ch, 46, 48, {s.top, s.bottom, darker(s.bottom, 0.55f)}); }});
+        out.push_back({std::string(1, ch) + "l.png",
+                       std::string("title letter ") + char(std::toupper(ch)) + ", candy with a white rim",
+                       [ch, s = candy[i % 4]] {
+                           return letter(ch, 46, 48, {s.top, s.bottom, darker(s.bottom, 0.55f)});
+                       }});
     }
-    out.push_back({"linio.png", "cream band of the title and story; on screen only from (480, 160), where its candy frame is",
+    out.push_back({"linio.png",
+                   "cream band of the title and story; on screen only from (480, 160), where its candy frame is",
                    storyBand});
     out.push_back({"bbli.png", "translucent hint panel with arrows for the tutorial's gesture side", hintPanel});
 }

@@ -11,8 +11,7 @@ namespace P = palette;
 
 Box whole(const Canvas& c) { return {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}; }
 
-template <typename Draw>
-std::function<Canvas()> picture(int w, int h, Draw draw) {
+template <typename Draw> std::function<Canvas()> picture(int w, int h, Draw draw) {
     return [=] {
         Canvas c(w, h);
         draw(c);
@@ -67,8 +66,10 @@ Canvas board() {
 Canvas scoreLabel() {
     const int w = 70, h = 20;
     Canvas c(w, h);
-    c.draw(roundRect(1, 2, w - 2.0f, h - 4.0f, 7), linear({0, 2}, P::lilac, {0, 18}, darker(P::lilac, 0.2f)), P::outline, 1.2f);
-    c.draw(star({w - 7.4f, h / 2.0f + 0.5f}, 6.8f, 3), linear({0, 0}, hex(0xfff3a0), {0, 20}, hex(0xf5b300)), P::outline, 1.1f);
+    c.draw(roundRect(1, 2, w - 2.0f, h - 4.0f, 7), linear({0, 2}, P::lilac, {0, 18}, darker(P::lilac, 0.2f)),
+           P::outline, 1.2f);
+    c.draw(star({w - 7.4f, h / 2.0f + 0.5f}, 6.8f, 3), linear({0, 0}, hex(0xfff3a0), {0, 20}, hex(0xf5b300)),
+           P::outline, 1.1f);
     return c;
 }
 
@@ -95,8 +96,9 @@ void addItemArt(std::vector<ImageAsset>& out) {
                               {P::sky, P::white, true},
                               {P::lilac, P::pink, false}};
     for (int i = 0; i < 5; ++i)
-        out.push_back({"lol" + std::to_string(i + 1) + ".png", "lollipop, stands on a platform",
-                       picture(24, 30, [l = lollies[i]](Canvas& c) { drawLollipop(c, whole(c), l.disc, l.swirl, l.rings); })});
+        out.push_back(
+            {"lol" + std::to_string(i + 1) + ".png", "lollipop, stands on a platform",
+             picture(24, 30, [l = lollies[i]](Canvas& c) { drawLollipop(c, whole(c), l.disc, l.swirl, l.rings); })});
     out.push_back({"icecream1.png", "floating ice cream: strawberry and vanilla",
                    picture(30, 44, [](Canvas& c) { drawIceCream(c, whole(c), P::pink, P::cream); })});
     out.push_back({"icecream2.png", "floating ice cream: mint and chocolate",

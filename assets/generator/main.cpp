@@ -64,10 +64,13 @@ Canvas contactSheet(const std::vector<Drawn>& drawn) {
             for (int cx = 0; cx < cellW - 10; cx += 10)
                 sheet.fill(roundRect(x + 5.0f + cx, y + 5.0f + cy, 10, 10, 0),
                            ((cx + cy) / 10) % 2 ? hex(0xdddddd) : hex(0xffffff));
-        const float scale = std::min({static_cast<float>(cellW - 10) / c.width(), static_cast<float>(pic) / c.height(), 2.0f});
-        const int dw = std::max(1, static_cast<int>(c.width() * scale)), dh = std::max(1, static_cast<int>(c.height() * scale));
+        const float scale =
+            std::min({static_cast<float>(cellW - 10) / c.width(), static_cast<float>(pic) / c.height(), 2.0f});
+        const int dw = std::max(1, static_cast<int>(c.width() * scale)),
+                  dh = std::max(1, static_cast<int>(c.height() * scale));
         sheet.blitScaled(c, x + 5 + (cellW - 10 - dw) / 2, y + 5 + (pic - dh) / 2, dw, dh);
-        const std::string label = drawn[i].asset->name + "  " + std::to_string(c.width()) + "x" + std::to_string(c.height());
+        const std::string label =
+            drawn[i].asset->name + "  " + std::to_string(c.width()) + "x" + std::to_string(c.height());
         sheet.text(label, 11, {x + cellW / 2.0f, y + pic + 13.0f}, solid(hex(0x222222)));
     }
     return sheet;

@@ -27,7 +27,7 @@ public:
         float phase = 0;
         for (size_t i = 0; i < n && first + i < pcm_.size(); ++i) {
             const float t = static_cast<float>(i) / kSampleRate;
-            const float f = freq * (1 + pitchDrop * std::exp(-t * 30)) ;
+            const float f = freq * (1 + pitchDrop * std::exp(-t * 30));
             phase += f / kSampleRate;
             phase -= std::floor(phase);
             float s = 0;
@@ -51,9 +51,12 @@ public:
 private:
     static float envelope(const Voice& v, float t, float length) {
         float e;
-        if (t < v.attack) e = t / v.attack;
-        else if (t < v.attack + v.decay) e = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
-        else e = v.sustain;
+        if (t < v.attack)
+            e = t / v.attack;
+        else if (t < v.attack + v.decay)
+            e = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
+        else
+            e = v.sustain;
         if (t > length) e *= std::max(0.0f, 1 - (t - length) / v.release);
         return e;
     }
@@ -71,8 +74,8 @@ const Voice kHat{Wave::Noise, 0.001f, 0.03f, 0.0f, 0.01f, 0.12f};
 // Chords as root notes; each bar plays a bass line, an arpeggio and the tune.
 struct Song {
     float bpm;
-    std::vector<int> roots;        // one per bar, as MIDI notes
-    std::vector<int> melody;       // eighth notes, 0 = rest, -1 = hold
+    std::vector<int> roots;   // one per bar, as MIDI notes
+    std::vector<int> melody;  // eighth notes, 0 = rest, -1 = hold
     Voice lead, bass, arp;
     bool drums;
 };
@@ -91,8 +94,10 @@ std::vector<float> play(const Song& s) {
         for (int i = 0; i < 8; ++i) t.note(s.arp, b0 + i * eighth, eighth * 0.7f, midi(root + 12 + arp[i]));
         if (s.drums) {
             for (int i = 0; i < 4; ++i) {
-                if (i % 2 == 0) t.note(kKick, b0 + i * beat, 0.1f, 60, 2.0f);
-                else t.note(kSnare, b0 + i * beat, 0.08f, 1);
+                if (i % 2 == 0)
+                    t.note(kKick, b0 + i * beat, 0.1f, 60, 2.0f);
+                else
+                    t.note(kSnare, b0 + i * beat, 0.08f, 1);
             }
             for (int i = 0; i < 8; ++i) t.note(kHat, b0 + i * eighth, 0.02f, 1);
         } else {
@@ -110,6 +115,7 @@ std::vector<float> play(const Song& s) {
 }
 
 std::vector<float> menuTune() {
+    // clang-format off
     Song s{96,
            {60, 57, 53, 55, 60, 57, 53, 55},
            {76, -1, 79, 76, 74, -1, 72, -1, 72, 74, 76, -1, 79, -1, -1, 0,
@@ -120,10 +126,12 @@ std::vector<float> menuTune() {
            {Wave::Sine, 0.01f, 0.3f, 0.5f, 0.05f, 0.5f},
            {Wave::Sine, 0.005f, 0.15f, 0.2f, 0.05f, 0.12f},
            false};
+    // clang-format on
     return play(s);
 }
 
 std::vector<float> gameTune() {
+    // clang-format off
     Song s{132,
            {60, 60, 57, 57, 53, 55, 60, 55},
            {72, 72, 79, 72, 76, -1, 74, 72, 74, 76, 79, -1, 76, 74, 72, 0,
@@ -134,6 +142,7 @@ std::vector<float> gameTune() {
            {Wave::Triangle, 0.005f, 0.1f, 0.6f, 0.03f, 0.55f},
            {Wave::Square, 0.002f, 0.05f, 0.1f, 0.02f, 0.06f},
            true};
+    // clang-format on
     // Two passes of the tune make one loop of the music.
     std::vector<float> once = play(s);
     std::vector<float> twice = once;

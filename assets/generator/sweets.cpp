@@ -67,19 +67,24 @@ void drawIceCream(Canvas& c, Box b, Color scoop, Color topScoop) {
     }
     c.stroke(cone, 1.2f, P::outline);
     const float sr = b.w * 0.36f;
-    c.draw(circle({cx, coneTop - sr * 0.35f}, sr), glossy(scoop, coneTop - sr * 1.4f, coneTop + sr * 0.5f), P::outline, 1.2f);
+    c.draw(circle({cx, coneTop - sr * 0.35f}, sr), glossy(scoop, coneTop - sr * 1.4f, coneTop + sr * 0.5f), P::outline,
+           1.2f);
     const float tr = b.w * 0.3f;
-    c.draw(circle({cx, coneTop - sr * 1.15f}, tr), glossy(topScoop, coneTop - sr * 2, coneTop - sr * 0.5f), P::outline, 1.2f);
-    c.draw(circle({cx + tr * 0.3f, b.y + std::max(2.0f, b.w * 0.1f)}, std::max(1.5f, b.w * 0.09f)), P::cherry, P::outline, 0.8f);
+    c.draw(circle({cx, coneTop - sr * 1.15f}, tr), glossy(topScoop, coneTop - sr * 2, coneTop - sr * 0.5f), P::outline,
+           1.2f);
+    c.draw(circle({cx + tr * 0.3f, b.y + std::max(2.0f, b.w * 0.1f)}, std::max(1.5f, b.w * 0.09f)), P::cherry,
+           P::outline, 0.8f);
 }
 
 void drawChocApple(Canvas& c, Box b) {
     const Vec o{b.x + b.w / 2, b.y + b.h * 0.58f};
     const float rx = b.w / 2 - 1, ry = b.h * 0.4f;
-    const Shape apple = unite(ellipse({o.x - rx * 0.35f, o.y}, rx * 0.68f, ry), ellipse({o.x + rx * 0.35f, o.y}, rx * 0.68f, ry));
+    const Shape apple =
+        unite(ellipse({o.x - rx * 0.35f, o.y}, rx * 0.68f, ry), ellipse({o.x + rx * 0.35f, o.y}, rx * 0.68f, ry));
     c.fill(apple, glossy(P::cherry, o.y - ry, o.y + ry));
     // Dipped in chocolate up to a wavy line.
-    Shape dip{[=](float x, float y) { return (o.y - ry * 0.05f + 1.5f * std::sin(x * 1.3f)) - y; }, b.x, o.y - ry, b.x + b.w, b.y + b.h};
+    Shape dip{[=](float x, float y) { return (o.y - ry * 0.05f + 1.5f * std::sin(x * 1.3f)) - y; }, b.x, o.y - ry,
+              b.x + b.w, b.y + b.h};
     c.fill(intersect(apple, dip), glossy(P::chocolate, o.y, o.y + ry));
     c.stroke(apple, 1.2f, P::outline);
     c.fill(capsule({o.x, o.y - ry * 0.7f}, {o.x + 1, b.y + 1.5f}, std::max(0.9f, b.w * 0.05f)), P::milkChoc);
@@ -90,9 +95,11 @@ void drawChocApple(Canvas& c, Box b) {
 void drawHeart(Canvas& c, Box b, Color base, float opacity, Color backdrop) {
     const float r = b.w * 0.27f;
     const float top = b.y + r + 0.8f;
-    const Shape heart = unite(unite(circle({b.x + b.w / 2 - r * 0.85f, top}, r), circle({b.x + b.w / 2 + r * 0.85f, top}, r)),
-                              polygon({{b.x + b.w / 2 - r * 1.8f, top + r * 0.35f}, {b.x + b.w / 2 + r * 1.8f, top + r * 0.35f},
-                                       {b.x + b.w / 2, b.y + b.h - 0.8f}}));
+    const Shape heart =
+        unite(unite(circle({b.x + b.w / 2 - r * 0.85f, top}, r), circle({b.x + b.w / 2 + r * 0.85f, top}, r)),
+              polygon({{b.x + b.w / 2 - r * 1.8f, top + r * 0.35f},
+                       {b.x + b.w / 2 + r * 1.8f, top + r * 0.35f},
+                       {b.x + b.w / 2, b.y + b.h - 0.8f}}));
     const Paint body = glossy(base, b.y, b.y + b.h);
     const Color rim = darker(base, 0.55f);
     const float rimWidth = std::max(1.0f, b.w * 0.05f);

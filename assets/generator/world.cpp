@@ -27,8 +27,8 @@ Canvas background() {
         std::vector<Vec> pts{{0, 480}};
         for (int x = 0; x <= 800; x += 4) {
             const float t = 2 * kPi * x / 800.0f;
-            pts.push_back({static_cast<float>(x), base - amp * std::sin(waves * t + phase) -
-                                                      amp * 0.4f * std::sin((waves * 2 + 1) * t)});
+            pts.push_back({static_cast<float>(x),
+                           base - amp * std::sin(waves * t + phase) - amp * 0.4f * std::sin((waves * 2 + 1) * t)});
         }
         pts.push_back({800, 480});
         c.fill(polygon(pts), linear({0, base - amp * 1.4f}, col, {0, base + 80}, darker(col, 0.1f)));
@@ -66,14 +66,12 @@ Canvas house(const HouseStyle& s) {
     Canvas c(s.w, s.h);
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
     const float roofBase = h * 0.45f;
-    c.draw(roundRect(w * 0.12f, roofBase - 2, w * 0.76f, h - roofBase + 1, 3), glossy(s.wall, roofBase, h),
-           P::outline);
-    Shape roof = s.round ? intersect(ellipse({w / 2, roofBase}, w * 0.46f, roofBase - 2),
-                                     roundRect(0, 0, w, roofBase + 2, 0))
-                         : polygon({{2, roofBase + 2}, {w / 2, 2}, {w - 2, roofBase + 2}});
+    c.draw(roundRect(w * 0.12f, roofBase - 2, w * 0.76f, h - roofBase + 1, 3), glossy(s.wall, roofBase, h), P::outline);
+    Shape roof =
+        s.round ? intersect(ellipse({w / 2, roofBase}, w * 0.46f, roofBase - 2), roundRect(0, 0, w, roofBase + 2, 0))
+                : polygon({{2, roofBase + 2}, {w / 2, 2}, {w - 2, roofBase + 2}});
     c.draw(roof, glossy(s.roof, 0, roofBase), P::outline);
-    for (float x = w * 0.2f; x < w * 0.82f; x += w * 0.16f)
-        c.fill(circle({x, roofBase + 1}, w * 0.05f), s.trim);
+    for (float x = w * 0.2f; x < w * 0.82f; x += w * 0.16f) c.fill(circle({x, roofBase + 1}, w * 0.05f), s.trim);
     c.draw(roundRect(w * 0.42f, h - h * 0.3f, w * 0.18f, h * 0.3f - 1, 4), darker(s.wall, 0.45f), P::outline, 1);
     for (float x : {w * 0.24f, w * 0.68f}) {
         c.draw(roundRect(x, roofBase + h * 0.1f, w * 0.1f, h * 0.12f, 1.5f), hex(0xfff2a8), P::outline, 1);
@@ -114,8 +112,7 @@ Canvas mountain(const MountStyle& s) {
     for (int i = 0; i < s.w / 12; ++i) {
         const Vec p{rng.uniform(8, w - 8), rng.uniform(capLine + 14, h - 8)};
         if (hill.dist(p.x, p.y) < -4)
-            c.fill(roundRect(p.x, p.y, 5, 2.2f, 1),
-                   std::array<Color, 4>{P::pink, P::lemon, P::mint, P::white}[i % 4]);
+            c.fill(roundRect(p.x, p.y, 5, 2.2f, 1), std::array<Color, 4>{P::pink, P::lemon, P::mint, P::white}[i % 4]);
     }
     return c;
 }
@@ -176,8 +173,7 @@ Canvas windmillBody() {
     const float top = h / 2.0f - 30 - 4;
     c.draw(polygon({{hub - 7, top}, {hub + 7, top}, {hub + 13, h - 1.0f}, {hub - 13, h - 1.0f}}),
            linear({hub - 13, 0}, hex(0xffd3e6), {hub + 13, 0}, hex(0xf29cc3)), P::outline);
-    for (float y = top + 22; y < h - 8; y += 16)
-        c.fill(roundRect(hub - 12, y, 24, 3, 1.5f), withAlpha(P::white, 0.8f));
+    for (float y = top + 22; y < h - 8; y += 16) c.fill(roundRect(hub - 12, y, 24, 3, 1.5f), withAlpha(P::white, 0.8f));
     c.draw(roundRect(hub - 5, h - 17.0f, 10, 16, 5), P::milkChoc, P::outline, 1);
     c.draw(ellipse({hub, top + 1}, 10, 6), P::chocolate, P::outline, 1);
     // Flower bush beside the tower.
@@ -194,9 +190,11 @@ Canvas windmillFan() {
     for (int i = 0; i < 4; ++i) {
         const float a = i * kPi / 2 + 0.3f;
         const Vec d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
-        auto at = [&](float along, float side) { return Vec{o.x + d.x * along + n.x * side, o.y + d.y * along + n.y * side}; };
-        c.draw(polygon({at(6, -2), at(47, -3), at(47, 10), at(12, 6)}),
-               i % 2 ? P::cream : hex(0xa8d8ff), P::outline, 1.4f);
+        auto at = [&](float along, float side) {
+            return Vec{o.x + d.x * along + n.x * side, o.y + d.y * along + n.y * side};
+        };
+        c.draw(polygon({at(6, -2), at(47, -3), at(47, 10), at(12, 6)}), i % 2 ? P::cream : hex(0xa8d8ff), P::outline,
+               1.4f);
         c.fill(capsule(at(4, 0), at(46, 0), 1.3f), P::milkChoc);
     }
     c.draw(circle(o, 6), P::cherry, P::outline, 1.2f);
@@ -214,9 +212,9 @@ Canvas tent() {
         c.fill(intersect(body, stripe), P::cherry);
     }
     c.stroke(body, 1.6f, P::outline);
-    c.draw(polygon({{W / 2 - 12, H - 1}, {W / 2, H * 0.6f}, {W / 2 + 12, H - 1}}), darker(P::chocolate, 0.2f), P::outline, 1.2f);
-    for (float x = 10; x < W - 8; x += 14)
-        c.draw(circle({x + 4, H * 0.44f}, 4), P::lemon, P::outline, 1);
+    c.draw(polygon({{W / 2 - 12, H - 1}, {W / 2, H * 0.6f}, {W / 2 + 12, H - 1}}), darker(P::chocolate, 0.2f),
+           P::outline, 1.2f);
+    for (float x = 10; x < W - 8; x += 14) c.draw(circle({x + 4, H * 0.44f}, 4), P::lemon, P::outline, 1);
     c.draw(polygon({{W / 2, 11}, {W / 2, 0}, {W / 2 + 14, 4}}), P::pink, P::outline, 1);
     return c;
 }
@@ -227,8 +225,10 @@ Canvas ferrisWheel() {
     Canvas c(w, h);
     const Vec o{w / 2.0f, 52};
     const float r = 44;
-    c.draw(polygon({{o.x - 3, o.y}, {o.x + 3, o.y}, {o.x + 26, h - 1.0f}, {o.x + 18, h - 1.0f}}), P::milkChoc, P::outline, 1);
-    c.draw(polygon({{o.x - 3, o.y}, {o.x + 3, o.y}, {o.x - 18, h - 1.0f}, {o.x - 26, h - 1.0f}}), P::milkChoc, P::outline, 1);
+    c.draw(polygon({{o.x - 3, o.y}, {o.x + 3, o.y}, {o.x + 26, h - 1.0f}, {o.x + 18, h - 1.0f}}), P::milkChoc,
+           P::outline, 1);
+    c.draw(polygon({{o.x - 3, o.y}, {o.x + 3, o.y}, {o.x - 18, h - 1.0f}, {o.x - 26, h - 1.0f}}), P::milkChoc,
+           P::outline, 1);
     c.stroke(circle(o, r), 4, P::outline);
     c.stroke(circle(o, r), 2.4f, P::pink);
     for (int i = 0; i < 8; ++i) {
@@ -238,8 +238,8 @@ Canvas ferrisWheel() {
     for (int i = 0; i < 8; ++i) {
         const float a = i * kPi / 4 + kPi / 8;
         const Vec p{o.x + r * std::cos(a), o.y + r * std::sin(a)};
-        c.draw(roundRect(p.x - 6, p.y - 2, 12, 10, 4),
-               std::array<Color, 4>{P::lemon, P::mint, P::lilac, P::sky}[i % 4], P::outline, 1);
+        c.draw(roundRect(p.x - 6, p.y - 2, 12, 10, 4), std::array<Color, 4>{P::lemon, P::mint, P::lilac, P::sky}[i % 4],
+               P::outline, 1);
     }
     c.draw(circle(o, 5), P::cherry, P::outline, 1);
     return c;
@@ -293,8 +293,7 @@ void addWorldArt(std::vector<ImageAsset>& out) {
     const int cloudSize[5][2] = {{110, 50}, {84, 40}, {124, 54}, {70, 34}, {96, 44}};
     for (int i = 0; i < 5; ++i) {
         const int w = cloudSize[i][0], h = cloudSize[i][1];
-        out.push_back({"cloud" + std::to_string(i + 1) + ".png", "puffy cloud",
-                       [=] { return cloud(w, h, 100u + i); }});
+        out.push_back({"cloud" + std::to_string(i + 1) + ".png", "puffy cloud", [=] { return cloud(w, h, 100u + i); }});
     }
     const HouseStyle houses[4] = {{56, 70, hex(0xe0a060), P::pink, P::white, false},
                                   {48, 62, hex(0xf5d0a0), P::mint, P::cherry, true},
@@ -304,30 +303,36 @@ void addWorldArt(std::vector<ImageAsset>& out) {
         out.push_back({"house" + std::to_string(i + 1) + ".png", "gingerbread cottage with icing",
                        [s = houses[i]] { return house(s); }});
     // Each mountain reaches down past the floor line from the height it is placed at.
-    const MountStyle mounts[7] = {{300, 150, hex(0xb68cd8), P::cream, 0.45f},  {360, 230, hex(0x9ed8b8), P::white, 0.55f},
-                                  {260, 140, hex(0xf2a6c4), P::cream, 0.5f},   {220, 130, hex(0xc28a5a), hex(0xffe8f0), 0.4f},
-                                  {380, 260, hex(0xa8c4f0), P::white, 0.5f},   {200, 120, hex(0xf5c078), P::pink, 0.6f},
-                                  {240, 130, hex(0x8fcfd8), P::cream, 0.45f}};
+    const MountStyle mounts[7] = {
+        {300, 150, hex(0xb68cd8), P::cream, 0.45f}, {360, 230, hex(0x9ed8b8), P::white, 0.55f},
+        {260, 140, hex(0xf2a6c4), P::cream, 0.5f},  {220, 130, hex(0xc28a5a), hex(0xffe8f0), 0.4f},
+        {380, 260, hex(0xa8c4f0), P::white, 0.5f},  {200, 120, hex(0xf5c078), P::pink, 0.6f},
+        {240, 130, hex(0x8fcfd8), P::cream, 0.45f}};
     for (int i = 0; i < 7; ++i)
         out.push_back({"mount" + std::to_string(i + 1) + ".png", "pudding hill with dripping frosting and sprinkles",
                        [s = mounts[i]] { return mountain(s); }});
-    out.push_back({"tree1.png", "cotton-candy tree on a candy-cane trunk", [] { return tree(TreeKind::CottonCandy, 84, 130); }});
+    out.push_back(
+        {"tree1.png", "cotton-candy tree on a candy-cane trunk", [] { return tree(TreeKind::CottonCandy, 84, 130); }});
     out.push_back({"tree2.png", "swirl-lollipop tree", [] { return tree(TreeKind::Swirl, 72, 128); }});
     out.push_back({"tree3.png", "three-tier mint gumdrop tree", [] { return tree(TreeKind::Gumdrop, 90, 130); }});
     out.push_back({"wbody.png", "windmill tower; the fan's hub is 8 left of and 30 above its centre", windmillBody});
     out.push_back({"wfan.png", "four-bladed windmill fan, hub at the centre", windmillFan});
     out.push_back({"tent.png", "striped circus tent", tent});
     out.push_back({"cicle.png", "small Ferris wheel with candy cabins", ferrisWheel});
-    out.push_back({"lineg.png", "chocolate soil with a grass fringe; ground strip tile, repeats every 176", groundTile});
+    out.push_back(
+        {"lineg.png", "chocolate soil with a grass fringe; ground strip tile, repeats every 176", groundTile});
     out.push_back({"linetop.png", "pink icing line, the floor's top; repeats every 189", topLine});
-    const ChocStyle platforms[3] = {{200, 22, P::chocolate, 25}, {200, 22, P::milkChoc, 25}, {200, 22, hex(0xa8683a), 25}};
+    const ChocStyle platforms[3] = {
+        {200, 22, P::chocolate, 25}, {200, 22, P::milkChoc, 25}, {200, 22, hex(0xa8683a), 25}};
     for (int i = 0; i < 3; ++i)
         out.push_back({"platform" + std::to_string(i + 1) + ".png", "chocolate-bar platform",
                        [s = platforms[i]] { return chocolateBar(s); }});
-    out.push_back({"wascor.png", "step block (hidden in play), a chocolate square",
-                   [] { return chocolateBar({20, 20, P::milkChoc, 10}); }});
-    out.push_back({"suppo.png", "shelf under the GAME OVER letters (hidden in play)",
-                   [] { return chocolateBar({700, 44, P::chocolate, 35}); }});
+    out.push_back({"wascor.png", "step block (hidden in play), a chocolate square", [] {
+                       return chocolateBar({20, 20, P::milkChoc, 10});
+                   }});
+    out.push_back({"suppo.png", "shelf under the GAME OVER letters (hidden in play)", [] {
+                       return chocolateBar({700, 44, P::chocolate, 35});
+                   }});
 }
 
 }  // namespace art

@@ -16,8 +16,7 @@ constexpr int kPuddleLifeMs = 4000;
 constexpr int kSlotsPerFan = 4;
 
 void dropFromFan(ChocolateDrop& d, int fan, const Obj& fanImage, const DropStyle& style,
-                 const std::function<CollisionListener(int slot)>& floorHandler,
-                 const Timers::Callback& rearm) {
+                 const std::function<CollisionListener(int slot)>& floorHandler, const Timers::Callback& rearm) {
     const int pieces = rng().between(1, 3);
     d.cnov = pieces;
     for (int k = 0; k < pieces; ++k) {
@@ -51,8 +50,7 @@ bool fanOverHeroine(const Obj& fan, const Obj& hero) {
 int chocolateSlot(int fan, int pieces, int piece) { return fan * kSlotsPerFan + (pieces == 1 ? 0 : piece + 1); }
 
 void testChocolateDrop(ChocolateDrop& d, const WorldCopy& w, const Obj& hero, const DropStyle& style,
-                       const std::function<CollisionListener(int slot)>& floorHandler,
-                       const Timers::Callback& rearm) {
+                       const std::function<CollisionListener(int slot)>& floorHandler, const Timers::Callback& rearm) {
     for (int fan = 0; fan < 2; ++fan) {
         if (d.crecv.value_or(0) != 0) return;
         if (fanOverHeroine(w.wfan[fan], hero)) dropFromFan(d, fan, w.wfan[fan], style, floorHandler, rearm);

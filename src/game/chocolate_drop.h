@@ -37,8 +37,7 @@ int chocolateSlot(int fan, int pieces, int piece);
 // The frame's test, wfan1 before wfan2: while the lock is open, the first fan over her drops.
 // floorHandler(slot) is the slot's floor handler; rearm runs 7000 ms after each piece.
 void testChocolateDrop(ChocolateDrop& d, const WorldCopy& w, const Obj& hero, const DropStyle& style,
-                       const std::function<CollisionListener(int slot)>& floorHandler,
-                       const Timers::Callback& rearm);
+                       const std::function<CollisionListener(int slot)>& floorHandler, const Timers::Callback& rearm);
 
 // Falling pieces ride right by mava (where the style drifts); puddles scroll left with the world.
 void moveChocolate(ChocolateDrop& d, const DropStyle& style, double mava);

@@ -21,7 +21,7 @@ struct LollipopPlace {
     double turn;  // degrees per frame
 };
 constexpr LollipopPlace kLollipops[5] = {
-    {"lol1.png", 0, -50, 1}, {"lol5.png", 0, 50, 0.7}, {"lol2.png", 1, -50, 1},
+    {"lol1.png", 0, -50, 1},  {"lol5.png", 0, 50, 0.7}, {"lol2.png", 1, -50, 1},
     {"lol3.png", 1, 50, 0.7}, {"lol4.png", 2, 0, 0.7},
 };
 constexpr double kLollipopAbove = 25;
@@ -166,8 +166,7 @@ bool isStepBody(const Obj& o) {
 }
 
 double drawPlatformHeight(double highest) {
-    return static_cast<double>(
-        rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(highest)));
+    return static_cast<double>(rng().between(static_cast<int>(kLowestPlatform), static_cast<int>(highest)));
 }
 
 void makeLollipop(int k) {
@@ -256,8 +255,8 @@ void Topuy33::buildPlatformsAndCollectibles() {
     for (Obj& lolli : items.lolli) lolli.addBody(kStaticBody);
     const char* stepNames[3] = {"wascor", "wascor1", "wascor2"};
     for (int p = 0; p < 3; ++p) {
-        items.wascor[p] = stage().newImage(stepNames[p], "wascor.png", kPlatformLoadX[p] + kStepAhead,
-                                           items.plapo[p] - kStepAbove);
+        items.wascor[p] =
+            stage().newImage(stepNames[p], "wascor.png", kPlatformLoadX[p] + kStepAhead, items.plapo[p] - kStepAbove);
         items.wascor[p].addBody(kStaticBody);
         items.wascor[p].setVisible(false);
     }

@@ -14,8 +14,8 @@ struct Letter {
     double x, y;  // start; x is also the column it is held in
 };
 constexpr Letter kGameOverLetters[8] = {
-    {"g", "g.png", 70, 0},       {"a", "a.png", 115, -40},  {"m", "m.png", 160, -90},   {"e", "e.png", 205, -150},
-    {"o", "o.png", 280, -220},   {"v", "v.png", 325, -280}, {"e1", "e.png", 370, -370}, {"r", "r.png", 415, -470},
+    {"g", "g.png", 70, 0},     {"a", "a.png", 115, -40},  {"m", "m.png", 160, -90},   {"e", "e.png", 205, -150},
+    {"o", "o.png", 280, -220}, {"v", "v.png", 325, -280}, {"e1", "e.png", 370, -370}, {"r", "r.png", 415, -470},
 };
 
 struct ScoreLetter {
@@ -37,7 +37,8 @@ struct Mountain {
     const char* file;
     double x;
 };
-constexpr Mountain kMountains[4] = {{3, "mount7.png", 350}, {4, "mount1.png", 450}, {2, "mount4.png", 180}, {1, "mount3.png", 50}};
+constexpr Mountain kMountains[4] = {
+    {3, "mount7.png", 350}, {4, "mount1.png", 450}, {2, "mount4.png", 180}, {1, "mount3.png", 50}};
 constexpr double kMountainsY = 270;
 
 constexpr int kFieldRows = 13, kFieldColumns = 13;
@@ -85,7 +86,8 @@ void setGameVisible(bool visible) {
     for (Obj& o : items.platform) o.setVisible(visible);
     for (Obj& o : items.ice) o.setVisible(visible);
     for (Obj& o : items.lolli) o.setVisible(visible);
-    for (Obj* o : {&monsters.monster, &monsters.monstergn, &monsters.mattack, &monsters.mgattack}) o->setVisible(visible);
+    for (Obj* o : {&monsters.monster, &monsters.monstergn, &monsters.mattack, &monsters.mgattack})
+        o->setVisible(visible);
     for (Obj& o : s.runner.herattack) o.setVisible(visible);
     for (Obj& o : items.wea) o.setVisible(visible);
     s.shop.shop.setVisible(visible);
@@ -130,8 +132,12 @@ void buildGameOverBackdrop(GameOver& over) {
     over.suppo.setVisible(false);
     over.bodyBatch += 1;
     // In the heroines' group: one put back at kHeroBackY would stand on it for good. The letters still land on it.
-    over.suppo.addBody({.type = BodyType::staticBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
-                        .category = layer::shelf, .batch = over.bodyBatch});
+    over.suppo.addBody({.type = BodyType::staticBody,
+                        .friction = 0,
+                        .bounce = 0,
+                        .group = layer::heroinesGroup,
+                        .category = layer::shelf,
+                        .batch = over.bodyBatch});
     for (const Mountain& m : kMountains)
         over.lsm[m.number - 1] = stage().newImage(numberedName("lsm", m.number), m.file, m.x, kMountainsY);
 }
@@ -145,8 +151,12 @@ void dropGameOverLetters(GameOver& over, Music& music) {
         letter = stage().newImage(l.handle, l.file, l.x, l.y);
         if (k == 0) resumeMenuMusic(music);
         // Each letter falls in its own column onto the shelf, through whatever hidden body is there.
-        letter.addBody({.type = BodyType::dynamicBody, .friction = 0, .bounce = 0,
-                        .category = layer::gameOverLetter, .mask = layer::shelf, .batch = over.bodyBatch});
+        letter.addBody({.type = BodyType::dynamicBody,
+                        .friction = 0,
+                        .bounce = 0,
+                        .category = layer::gameOverLetter,
+                        .mask = layer::shelf,
+                        .batch = over.bodyBatch});
     }
 }
 
@@ -224,7 +234,8 @@ void Topuy33::buildFullGameOverScreen() {
     layTopLine(over.topli, "topli", over.lfx, over.lfy);
 
     over.suppo.setCollisionListener(collision(&Topuy33::onGameOverLetterHitShelf));
-    over.butb = makeBlinkingButton("butb", s.sheets.sheet10, s.sheets.gameOverBlink, 143, 220, touch(&Topuy33::playAgain));
+    over.butb =
+        makeBlinkingButton("butb", s.sheets.sheet10, s.sheets.gameOverBlink, 143, 220, touch(&Topuy33::playAgain));
     over.mmn = makeBlinkingButton("mmn", s.sheets.sheet11, s.sheets.gameOverBlink, 300, 220,
                                   rules_.mainMenuButtonWorks ? touch(&Topuy33::goToMainMenu) : TouchListener{});
 }

@@ -34,8 +34,15 @@ void placeHeroAtRest(Runner& r, double y, bool falls) {
 
 void Runner::report(StateFields& out) const {
     bw::report(out,
-               {{"attva", attva}, {"mava", mava}, {"jcon1", jcon1}, {"realcon", realcon}, {"confuv", confuv},
-                {"lefx", lefx}, {"tcx", tcx}, {"lefxm", lefxm}, {"tcmx", tcmx}},
+               {{"attva", attva},
+                {"mava", mava},
+                {"jcon1", jcon1},
+                {"realcon", realcon},
+                {"confuv", confuv},
+                {"lefx", lefx},
+                {"tcx", tcx},
+                {"lefxm", lefxm},
+                {"tcmx", tcmx}},
                suffix);
     reportNumbered(out, "temy", temy, suffix);
     bw::report(out, {{"hrr", hrr}, {"updj", updj}}, suffix);
@@ -129,14 +136,12 @@ bool leftSwipeDue(const Runner& r) {
     return r.lefx && r.lefxm && *r.lefx - *r.lefxm >= kThrowDistance && r.realcon == 0;
 }
 
-bool rightSwipeDue(const Runner& r) {
-    return r.tcx && r.tcmx && *r.tcmx - *r.tcx >= kBoostDistance && r.confuv == 0;
-}
+bool rightSwipeDue(const Runner& r) { return r.tcx && r.tcmx && *r.tcmx - *r.tcx >= kBoostDistance && r.confuv == 0; }
 
 Obj& launchApple(Runner& r, int slot, double belowHero, layer::Membership body) {
     Obj& apple = r.herattack[slot];
-    apple = stage().newImage(numberedName("herattack", slot + 1, r.suffix), "chocapple.png",
-                             r.hero.x() + kAppleAhead, r.hero.y() + belowHero);
+    apple = stage().newImage(numberedName("herattack", slot + 1, r.suffix), "chocapple.png", r.hero.x() + kAppleAhead,
+                             r.hero.y() + belowHero);
     r.temy[slot] = r.hero.y();
     apple.addBody(layer::in(layer::apple(body), {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
     return apple;

@@ -39,9 +39,11 @@ constexpr double kTutorialHeroAtPlayY = 700;  // where the tutorial heroine goes
 constexpr double kHeroBackY = 56;             // where play again and the main menu put the game heroine
 // Both heroines share the group, so they never collide, and keep no sideways speed: a contact
 // may shift one, but she never drifts on.
-constexpr BodyOptions kHeroineBody{
-    .type = BodyType::dynamicBody, .friction = 0, .bounce = 0, .group = layer::heroinesGroup,
-    .keepsNoSidewaysSpeed = true};
+constexpr BodyOptions kHeroineBody{.type = BodyType::dynamicBody,
+                                   .friction = 0,
+                                   .bounce = 0,
+                                   .group = layer::heroinesGroup,
+                                   .keepsNoSidewaysSpeed = true};
 
 // Out of play a heroine is parked: at y, at rest, and she does not fall until she is put back.
 // Put back at y, she falls from rest: nothing of an earlier fall or push stays with her.

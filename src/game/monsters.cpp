@@ -86,8 +86,8 @@ void removePassedMonster() {
 
 // ---- shared verbs ----
 
-Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
-                double y, CollisionListener onContact, layer::Membership body) {
+Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x, double y,
+                CollisionListener onContact, layer::Membership body) {
     Obj monster = stage().newSprite(name, sheet, sequences, x, y);
     monster.addBody(layer::in(body, {.type = BodyType::dynamicBody, .friction = 0, .bounce = 0}));
     monster.setCollisionListener(std::move(onContact));
@@ -108,13 +108,10 @@ Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, 
 
 bool monsterRuleActs(ContactStateTest test, bool onHeroine) {
     switch (test) {
-        case ContactStateTest::everyRule:
-            return inGame();
-        case ContactStateTest::heroineRuleOnly:
-            return !onHeroine || inGame();
+        case ContactStateTest::everyRule: return inGame();
+        case ContactStateTest::heroineRuleOnly: return !onHeroine || inGame();
         case ContactStateTest::ouchTextOnly:
-        case ContactStateTest::none:
-            return true;
+        case ContactStateTest::none: return true;
     }
     return true;
 }
@@ -214,8 +211,8 @@ void Topuy33::spawnPurpleAttack() {
 void Topuy33::spawnGreenAttack() {
     Globals& s = g();
     if (!spawnersAct() || !s.monsters.monstergn) return;
-    s.monsters.mgattack = makeAttack("mgattack", s.sheets.sheet6, s.monsters.monstergn, 6,
-                                     collision(&Topuy33::onGreenAttackCollision));
+    s.monsters.mgattack =
+        makeAttack("mgattack", s.sheets.sheet6, s.monsters.monstergn, 6, collision(&Topuy33::onGreenAttackCollision));
     timers().after(2000, 1, timer(&Topuy33::removeGreenAttack));
 }
 

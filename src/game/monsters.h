@@ -34,11 +34,10 @@ void monsterHops();
 void removePassedMonster();
 
 // A monster sprite on the floor's way down: dynamic body, its contact handler, playing "att".
-Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x,
-                double y, CollisionListener onContact, layer::Membership body = {});
+Obj makeMonster(const std::string& name, const SheetPtr& sheet, const SequencesPtr& sequences, double x, double y,
+                CollisionListener onContact, layer::Membership body = {});
 // An attack fired from where its monster stands now, raised dy below its centre; it keeps that height.
-Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, double dy,
-               CollisionListener onContact);
+Obj makeAttack(const std::string& name, const SheetPtr& sheet, const Obj& from, double dy, CollisionListener onContact);
 
 bool isMonster(const Obj& o);  // the purple or the green monster
 

@@ -13,9 +13,7 @@ inline std::string numberedName(const std::string& base, int k, const std::strin
     return base + std::to_string(k) + suffix;
 }
 // "ground" + "z" + 5 -> "groundz[5]".
-inline std::string tableName(const std::string& table, int k) {
-    return table + "[" + std::to_string(k) + "]";
-}
+inline std::string tableName(const std::string& table, int k) { return table + "[" + std::to_string(k) + "]"; }
 
 // Appends fields for the dump; an unset optional is left out.
 inline void report(StateFields& out, const std::string& name, double value) { out.emplace_back(name, value); }

@@ -16,9 +16,9 @@ struct TitleLetter {
     double x, y;
 };
 constexpr TitleLetter kTitleLetters[13] = {
-    {"cl", 'c', 30, 70},   {"al", 'a', 78, 70},   {"nl", 'n', 126, 70},   {"dl", 'd', 174, 70},
-    {"yl", 'y', 222, 70},  {"gl", 'g', 285, 70},  {"al1", 'a', 333, 70},  {"ll", 'l', 381, 70},
-    {"al2", 'a', 429, 70}, {"sl", 's', 168, 120}, {"al3", 'a', 216, 120}, {"nl1", 'n', 264, 120},
+    {"cl", 'c', 30, 70},    {"al", 'a', 78, 70},   {"nl", 'n', 126, 70},   {"dl", 'd', 174, 70},
+    {"yl", 'y', 222, 70},   {"gl", 'g', 285, 70},  {"al1", 'a', 333, 70},  {"ll", 'l', 381, 70},
+    {"al2", 'a', 429, 70},  {"sl", 's', 168, 120}, {"al3", 'a', 216, 120}, {"nl1", 'n', 264, 120},
     {"dl1", 'd', 312, 120},
 };
 
@@ -26,6 +26,7 @@ struct StoryLine {
     const char* text;
     double x;
 };
+// clang-format off
 constexpr StoryLine kStoryLines[14] = {
     {"This is 'Tansy', a sweets lover.", 240},
     {"Help her run through the land", 220},
@@ -42,6 +43,7 @@ constexpr StoryLine kStoryLines[14] = {
     {"and nothing hurts her inside.", 225},
     {"Go!", 35},
 };
+// clang-format on
 constexpr int kStoryTextSize = 21;
 constexpr Color kStoryColor{0, 0.6, 0};
 constexpr double kStoryLineStep = 20;
@@ -61,9 +63,7 @@ void Screens::report(StateFields& out) const {
     bw::report(out, {{"f1var", f1var}});
 }
 
-void Music::report(StateFields& out) const {
-    bw::report(out, {{"sou1", sou1}, {"sou2", sou2}});
-}
+void Music::report(StateFields& out) const { bw::report(out, {{"sou1", sou1}, {"sou2", sou2}}); }
 
 bool inGame() { return g().screens.wincon == kGameScreen; }
 
@@ -93,7 +93,9 @@ void raisePlatforms() {
 
 void showInterstitial(AdSlot slot) {
     const BuildSettings& settings = buildSettings();
-    const std::string& unit = slot == AdSlot::A ? settings.adUnitA : slot == AdSlot::B ? settings.adUnitB : settings.adUnitC;
+    const std::string& unit = slot == AdSlot::A   ? settings.adUnitA
+                              : slot == AdSlot::B ? settings.adUnitB
+                                                  : settings.adUnitC;
     engine().ads.init("admob", unit);
     engine().ads.show("interstitial");
 }
@@ -211,9 +213,7 @@ void Topuy33::loadSounds() {
     startMenuMusic(m);
 }
 
-void Topuy33::buildStory() {
-    buildStoryScreen(g().screens, g().sheets, touch(&Topuy33::startTutorial));
-}
+void Topuy33::buildStory() { buildStoryScreen(g().screens, g().sheets, touch(&Topuy33::startTutorial)); }
 
 void Topuy33::buildFirstScreen() {
     if (rules_.firstScreen == FirstScreen::startScreen) {
@@ -281,9 +281,7 @@ void Topuy33::beginGame() {
     s.over.svar = 0;
 }
 
-void Topuy33::restartTutorialSteps(const TouchEvent&) {
-    tutorial_.replaySteps();
-}
+void Topuy33::restartTutorialSteps(const TouchEvent&) { tutorial_.replaySteps(); }
 
 void Topuy33::showStoryAgain(const TouchEvent&) {
     Globals& s = g();

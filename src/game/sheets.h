@@ -11,8 +11,8 @@ using SequencesPtr = std::shared_ptr<const SequenceList>;
 
 struct Sheets {
     // sheet1 ... sheet21, sps1 under their own names.
-    SheetPtr sheet1, sheet2, sheet3, sheet5, sheet6, sheet10, sheet11, sps1, sheet21, sheet16, sheet13,
-        sheet14, sheet17, sheet18;
+    SheetPtr sheet1, sheet2, sheet3, sheet5, sheet6, sheet10, sheet11, sps1, sheet21, sheet16, sheet13, sheet14,
+        sheet17, sheet18;
     SequencesPtr heroine;        // "right", "throw", "jump"
     SequencesPtr purpleMonster;  // "att", "jump"
     SequencesPtr greenMonster;

@@ -88,8 +88,8 @@ void resetGameCounters() {
 
 void setHudVisible(bool visible) {
     Hud& h = g().hud;
-    for (Obj* o : {&h.board, &h.scoret, &h.scorev, &h.loli, &h.colr1, &h.lnot, &h.iceind, &h.colr2, &h.icet,
-                   &h.weapind, &h.colr3, &h.weapt})
+    for (Obj* o : {&h.board, &h.scoret, &h.scorev, &h.loli, &h.colr1, &h.lnot, &h.iceind, &h.colr2, &h.icet, &h.weapind,
+                   &h.colr3, &h.weapt})
         o->setVisible(visible);
 }
 
@@ -151,9 +151,7 @@ void layGameStartHearts(GameStartHearts rule) {
             setHeartRowVisible(true);
             layHeartRow(kHeartStep);
             return;
-        case GameStartHearts::layOver:
-            layHeartRow(kHeartStep);
-            return;
+        case GameStartHearts::layOver: layHeartRow(kHeartStep); return;
     }
 }
 

@@ -120,11 +120,15 @@ protected:
     void standUprightInColumn();
 
     // Binds a member handler to this scene.
-    template <class F> TouchListener touch(F f) { return [this, f](const TouchEvent& e) { (this->*f)(e); }; }
+    template <class F> TouchListener touch(F f) {
+        return [this, f](const TouchEvent& e) { (this->*f)(e); };
+    }
     template <class F> CollisionListener collision(F f) {
         return [this, f](const CollisionEvent& e) { (this->*f)(e); };
     }
-    template <class F> Timers::Callback timer(F f) { return [this, f] { (this->*f)(); }; }
+    template <class F> Timers::Callback timer(F f) {
+        return [this, f] { (this->*f)(); };
+    }
 
     GameRules rules_;
     TutorialRunner tutorial_;  // on the z records, by rules_.tutorial

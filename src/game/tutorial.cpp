@@ -57,8 +57,14 @@ void removeSpeedStep(TutorialSteps& t) {
 
 void TutorialSteps::report(StateFields& out) const {
     bw::report(out,
-               {{"stepvary1", stepvary1z}, {"stepvary2", stepvary2z}, {"stepvary3", stepvary3z}, {"onecq1", onecq1z},
-                {"onecq2", onecq2z}, {"onecq3", onecq3z}, {"ovalc", ovalcz}, {"onelasco1", onelasco1z}},
+               {{"stepvary1", stepvary1z},
+                {"stepvary2", stepvary2z},
+                {"stepvary3", stepvary3z},
+                {"onecq1", onecq1z},
+                {"onecq2", onecq2z},
+                {"onecq3", onecq3z},
+                {"ovalc", ovalcz},
+                {"onelasco1", onelasco1z}},
                suffix);
     // These have no z in any scene: only the copy's record prints them, so no name comes twice.
     if (suffix != "z") return;
@@ -204,7 +210,8 @@ void openTutorialMenu(TutorialSteps& t, const TutorialRules& rules, StoryButton 
     for (Obj& text : t.fostepz) text.remove();
     t.bbliz.remove();
     const Place play = rules.playButtonAt, again = rules.stepsAgainButtonAt;
-    t.pgimz = makeBlinkingButton("pgim" + t.suffix, sheets.sheet16, sheets.buttonBlink, play.x, play.y, std::move(onPlay));
+    t.pgimz =
+        makeBlinkingButton("pgim" + t.suffix, sheets.sheet16, sheets.buttonBlink, play.x, play.y, std::move(onPlay));
     t.ssaimz = makeBlinkingButton("ssaim" + t.suffix, sheets.sheet17, sheets.buttonBlink, again.x, again.y,
                                   std::move(onStepsAgain));
     if (story == StoryButton::none) return;
@@ -294,8 +301,7 @@ TutorialRunner::TutorialRunner(const TutorialRules& rules, layer::Membership bod
       menu_(std::move(menu)),
       onGameNames_(onGameNames),
       nextButtons_{[this](const TouchEvent&) { showSpeedStep(); },
-                   [this](const TouchEvent&) { showCollectApplesStep(); },
-                   [this](const TouchEvent&) { showMenu(); }} {}
+                   [this](const TouchEvent&) { showCollectApplesStep(); }, [this](const TouchEvent&) { showMenu(); }} {}
 
 TutorialRecords TutorialRunner::records() const {
     Globals& s = g();
@@ -303,9 +309,7 @@ TutorialRecords TutorialRunner::records() const {
     return {s.stepsz, s.runnerz, s.worldz};
 }
 
-bool TutorialRunner::inState() const {
-    return !rules_.tutorialState || g().screens.wincon == *rules_.tutorialState;
-}
+bool TutorialRunner::inState() const { return !rules_.tutorialState || g().screens.wincon == *rules_.tutorialState; }
 
 void TutorialRunner::makeHeroine(bool reuseHeld) {
     const Sheets& sheets = g().sheets;
@@ -326,7 +330,9 @@ void TutorialRunner::registerListeners() {
     input().addScreenTouchListener([this](const TouchEvent& e) { onSwipe(e); });
 }
 
-void TutorialRunner::startPanelBlink() { timers().after(200, 0, [this] { blinkPanel(); }); }
+void TutorialRunner::startPanelBlink() {
+    timers().after(200, 0, [this] { blinkPanel(); });
+}
 
 void TutorialRunner::runSteps() {
     const TutorialRecords p = records();
@@ -368,12 +374,16 @@ void TutorialRunner::onSwipe(const TouchEvent& e) {
     if (!inState() || !rz.hero || !trackSwipe(rz, e)) return;
     if (leftSwipeDue(rz)) {
         if (rules_.throws == TutorialThrows::oneInFlight) {
-            if (t.aimco == 0) tutorialThrow(t, rz, [this] { removeThrow(); }, bodies_);
+            if (t.aimco == 0)
+                tutorialThrow(
+                    t, rz, [this] { removeThrow(); }, bodies_);
         } else if (rz.attva >= 1) {
             tutorialThrowIntoFreeSlot(t, rz, bodies_);
         }
     }
-    if (rightSwipeDue(rz)) tutorialBoost(t, rz, [this] { endSpeedBoost(); }, rules_.boostNeedsJump);
+    if (rightSwipeDue(rz))
+        tutorialBoost(
+            t, rz, [this] { endSpeedBoost(); }, rules_.boostNeedsJump);
 }
 
 void TutorialRunner::endSpeedBoost() { stopSpeedBoost(records().rz); }

@@ -12,16 +12,16 @@ struct Placement {
 };
 
 constexpr Placement kClouds[] = {
-    {1, "cloud1.png", 100, 150}, {2, "cloud2.png", 250, 80},   {3, "cloud3.png", 360, 120},
-    {4, "cloud4.png", 430, 140}, {5, "cloud5.png", 480, 130},  {6, "cloud1.png", 680, 150},
-    {7, "cloud2.png", 830, 80},  {8, "cloud3.png", 940, 120},  {9, "cloud4.png", 1010, 140},
+    {1, "cloud1.png", 100, 150},   {2, "cloud2.png", 250, 80},  {3, "cloud3.png", 360, 120},
+    {4, "cloud4.png", 430, 140},   {5, "cloud5.png", 480, 130}, {6, "cloud1.png", 680, 150},
+    {7, "cloud2.png", 830, 80},    {8, "cloud3.png", 940, 120}, {9, "cloud4.png", 1010, 140},
     {10, "cloud5.png", 1050, 130},
 };
 
 constexpr Placement kHouses[] = {
-    {1, "house1.png", 230, 190},  {2, "house2.png", 290, 190},  {3, "house3.png", 360, 200},
-    {4, "house4.png", 630, 213},  {5, "house4.png", 750, 220},  {6, "house1.png", 1230, 190},
-    {7, "house2.png", 1290, 190}, {8, "house3.png", 1360, 200}, {9, "house4.png", 1640, 239},
+    {1, "house1.png", 230, 190},   {2, "house2.png", 290, 190},  {3, "house3.png", 360, 200},
+    {4, "house4.png", 630, 213},   {5, "house4.png", 750, 220},  {6, "house1.png", 1230, 190},
+    {7, "house2.png", 1290, 190},  {8, "house3.png", 1360, 200}, {9, "house4.png", 1640, 239},
     {10, "house4.png", 2290, 300},
 };
 
@@ -40,13 +40,13 @@ struct SceneryPlacement {
     Placement at;
 };
 constexpr SceneryPlacement kScenery[] = {
-    {Scenery::tree, {1, "tree1.png", 80, 240}},     {Scenery::tree, {4, "tree1.png", 1080, 240}},
-    {Scenery::wbody, {1, "wbody.png", 330, 245}},   {Scenery::wfan, {1, "wfan.png", 322, 215}},
-    {Scenery::tent, {1, "tent.png", 512, 245}},     {Scenery::tree, {2, "tree2.png", 650, 240}},
-    {Scenery::cicle, {1, "cicle.png", 790, 240}},   {Scenery::tree, {3, "tree3.png", 920, 240}},
-    {Scenery::wbody, {2, "wbody.png", 1330, 245}},  {Scenery::wfan, {2, "wfan.png", 1322, 215}},
-    {Scenery::tent, {2, "tent.png", 1512, 245}},    {Scenery::tree, {5, "tree2.png", 1650, 240}},
-    {Scenery::cicle, {2, "cicle.png", 1790, 240}},  {Scenery::tree, {6, "tree3.png", 1920, 240}},
+    {Scenery::tree, {1, "tree1.png", 80, 240}},    {Scenery::tree, {4, "tree1.png", 1080, 240}},
+    {Scenery::wbody, {1, "wbody.png", 330, 245}},  {Scenery::wfan, {1, "wfan.png", 322, 215}},
+    {Scenery::tent, {1, "tent.png", 512, 245}},    {Scenery::tree, {2, "tree2.png", 650, 240}},
+    {Scenery::cicle, {1, "cicle.png", 790, 240}},  {Scenery::tree, {3, "tree3.png", 920, 240}},
+    {Scenery::wbody, {2, "wbody.png", 1330, 245}}, {Scenery::wfan, {2, "wfan.png", 1322, 215}},
+    {Scenery::tent, {2, "tent.png", 1512, 245}},   {Scenery::tree, {5, "tree2.png", 1650, 240}},
+    {Scenery::cicle, {2, "cicle.png", 1790, 240}}, {Scenery::tree, {6, "tree3.png", 1920, 240}},
 };
 
 // Where a cloud group's members stand from its first cloud.
@@ -121,8 +121,7 @@ void placeMountainGroup(std::array<Obj, 14>& mount, int first) {
 
 // Two halves that leapfrog: when one half's first piece reaches `edge`, the other half is put
 // right behind its last piece; the rest of each half follows its first piece.
-template <std::size_t N>
-void leapfrog(std::array<Obj, N>& pieces, double edge, double step) {
+template <std::size_t N> void leapfrog(std::array<Obj, N>& pieces, double edge, double step) {
     constexpr std::size_t half = N / 2;
     if (pieces[half].x() <= edge) pieces[0].setX(pieces[N - 1].x() + step);
     if (pieces[0].x() <= edge) pieces[half].setX(pieces[half - 1].x() + step);

@@ -9,9 +9,7 @@
 namespace bw {
 namespace {
 
-bool readFrame(const std::string& text, std::int64_t& frame) {
-    return parseNumber(text, frame) && frame >= 0;
-}
+bool readFrame(const std::string& text, std::int64_t& frame) { return parseNumber(text, frame) && frame >= 0; }
 
 bool readDumpFrames(const std::string& text, std::set<std::int64_t>& frames) {
     std::size_t begin = 0;
@@ -35,8 +33,8 @@ bool readScreenshot(const std::string& text, HeadlessPlan::Screenshot& shot) {
 }  // namespace
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
-    const std::set<std::string> valued = {"--scene", "--frames", "--seed", "--input", "--trace",
-                                          "--dump", "--screenshot", "--platform", "--assets"};
+    const std::set<std::string> valued = {"--scene", "--frames",     "--seed",     "--input", "--trace",
+                                          "--dump",  "--screenshot", "--platform", "--assets"};
     // Every dump frame and screenshot is kept; of any other value a second would silently win.
     const std::set<std::string> repeatable = {"--dump", "--screenshot"};
     std::set<std::string> given;
@@ -99,7 +97,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
 
     // Scripted input and recorded frames only make sense when nobody is watching the window.
     const HeadlessPlan& r = o.record;
-    if (!o.headless && (!r.inputFile.empty() || !r.traceFile.empty() || !r.dumpFrames.empty() || !r.screenshots.empty())) {
+    if (!o.headless &&
+        (!r.inputFile.empty() || !r.traceFile.empty() || !r.dumpFrames.empty() || !r.screenshots.empty())) {
         error = "--input, --trace, --dump and --screenshot need --headless";
         return false;
     }

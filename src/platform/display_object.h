@@ -39,8 +39,8 @@ using CollisionListener = std::function<void(const CollisionEvent&)>;
 struct DisplayObject {
     ObjectKind kind = ObjectKind::image;
     std::uint64_t serial = 0;  // the stage's count of objects made, this one included
-    std::string name;    // debug name: the global that holds it
-    std::string source;  // file name, or the text's string
+    std::string name;          // debug name: the global that holds it
+    std::string source;        // file name, or the text's string
     double x = 0, y = 0;
     double rotation = 0;  // degrees, clockwise on screen
     double xScale = 1, yScale = 1;

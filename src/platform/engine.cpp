@@ -8,9 +8,9 @@ namespace {
 
 const char* kindName(ObjectKind kind) {
     switch (kind) {
-    case ObjectKind::image: return "image";
-    case ObjectKind::text: return "text";
-    case ObjectKind::sprite: return "sprite";
+        case ObjectKind::image: return "image";
+        case ObjectKind::text: return "text";
+        case ObjectKind::sprite: return "sprite";
     }
     return "";
 }

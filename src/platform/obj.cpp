@@ -201,7 +201,8 @@ double Obj::vy() const {
 void Obj::setVelocity(double vx, double vy) {
     DisplayObject* o = get();
     if (!o || !o->body) return;
-    o->body->SetLinearVelocity(b2Vec2(static_cast<float>(vx / kPointsPerMetre), static_cast<float>(vy / kPointsPerMetre)));
+    o->body->SetLinearVelocity(
+        b2Vec2(static_cast<float>(vx / kPointsPerMetre), static_cast<float>(vy / kPointsPerMetre)));
 }
 
 void Obj::stopBody() {

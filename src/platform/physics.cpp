@@ -21,9 +21,7 @@ float radians(double degrees) { return static_cast<float>(degrees * std::numbers
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 // The fixture names its object by id and generation, so a reused slot is never mistaken for it.
-std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) {
-    return (static_cast<std::uintptr_t>(gen) << 32) | id;
-}
+std::uintptr_t packObject(std::uint32_t id, std::uint32_t gen) { return (static_cast<std::uintptr_t>(gen) << 32) | id; }
 std::uint32_t objectIdOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer); }
 std::uint32_t objectGenOf(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer >> 32); }
 
@@ -80,8 +78,8 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
                             const BodyOptions& options) {
     b2BodyDef def;
     switch (options.type) {
-    case BodyType::staticBody: def.type = b2_staticBody; break;
-    case BodyType::dynamicBody: def.type = b2_dynamicBody; break;
+        case BodyType::staticBody: def.type = b2_staticBody; break;
+        case BodyType::dynamicBody: def.type = b2_dynamicBody; break;
     }
     def.position.Set(metres(object.x), metres(object.y));
     def.angle = radians(object.rotation);

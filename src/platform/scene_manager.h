@@ -25,7 +25,8 @@ private:
 };
 
 struct UnknownScene : std::runtime_error {
-    explicit UnknownScene(const std::string& name) : std::runtime_error("no scene named \"" + name + "\""), scene(name) {}
+    explicit UnknownScene(const std::string& name)
+        : std::runtime_error("no scene named \"" + name + "\""), scene(name) {}
     std::string scene;
 };
 

@@ -9,8 +9,8 @@ FrameRect frameRect(const SheetLayout& layout, int frame) {
     int columns = static_cast<int>(std::floor(layout.sheetWidth / layout.frameWidth + 1e-9));
     if (columns < 1) columns = 1;
     const int index = frame < 1 ? 0 : frame - 1;
-    return {(index % columns) * layout.frameWidth, (index / columns) * layout.frameHeight,
-            layout.frameWidth, layout.frameHeight};
+    return {(index % columns) * layout.frameWidth, (index / columns) * layout.frameHeight, layout.frameWidth,
+            layout.frameHeight};
 }
 
 std::vector<int> frameRange(int first, int last) {

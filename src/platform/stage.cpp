@@ -9,9 +9,9 @@ namespace bw {
 
 const char* phaseName(Phase phase) {
     switch (phase) {
-    case Phase::began: return "began";
-    case Phase::moved: return "moved";
-    case Phase::ended: return "ended";
+        case Phase::began: return "began";
+        case Phase::moved: return "moved";
+        case Phase::ended: return "ended";
     }
     return "";
 }

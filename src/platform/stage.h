@@ -21,8 +21,7 @@ public:
     // Image from a file; its size is the PNG's. Throws AssetError when the file is missing,
     // unreadable or damaged; a sprite does the same for its sheet.
     Obj newImage(const std::string& name, const std::string& file, double x, double y);
-    Obj newText(const std::string& name, const std::string& text, double x, double y, int fontSize,
-                Color fill = {});
+    Obj newText(const std::string& name, const std::string& text, double x, double y, int fontSize, Color fill = {});
     Obj newSprite(const std::string& name, std::shared_ptr<const Sheet> sheet,
                   std::shared_ptr<const SequenceList> sequences, double x, double y);
 

@@ -10,7 +10,8 @@ void Timers::after(int ms, int count, Callback fn) {
     Thirds period = thirdsOfMs(std::max(ms, 0));
     // A zero delay repeating for ever would never let the pass end.
     if (period == 0 && count <= 0) period = thirdsOfMs(1);
-    timers_.push_back({clock_.now(), period, std::max(count, 0), 0, nextSeq_++, std::make_shared<const Callback>(std::move(fn))});
+    timers_.push_back(
+        {clock_.now(), period, std::max(count, 0), 0, nextSeq_++, std::make_shared<const Callback>(std::move(fn))});
 }
 
 void Timers::fireDue() {

@@ -33,14 +33,14 @@ public:
     explicit TutorialScene(TutorialSceneRow row)
         : Scene(row.name),
           row_(std::move(row)),
-          tutorial_(row_.rules, kBodies,
-                    {.play = [this](const TouchEvent&) { startGame(); },
-                     .stepsAgain = [this](const TouchEvent&) { restartTutorialSteps(); },
-                     .storyAgain = [this](const TouchEvent&) { showStoryAgain(); },
-                     // Once the story scene has been entered it builds nothing again: no button leads there.
-                     .storyLeadsNowhere =
-                         [this] { return !row_.storyScene.empty() && scenes().loaded(row_.storyScene); }},
-                    row_.onGameNames) {}
+          tutorial_(
+              row_.rules, kBodies,
+              {.play = [this](const TouchEvent&) { startGame(); },
+               .stepsAgain = [this](const TouchEvent&) { restartTutorialSteps(); },
+               .storyAgain = [this](const TouchEvent&) { showStoryAgain(); },
+               // Once the story scene has been entered it builds nothing again: no button leads there.
+               .storyLeadsNowhere = [this] { return !row_.storyScene.empty() && scenes().loaded(row_.storyScene); }},
+              row_.onGameNames) {}
 
     void load() override {
         Globals& s = g();

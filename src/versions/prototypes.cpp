@@ -104,8 +104,9 @@ private:
     static Obj harmlessMonster(const std::string& name, bool purple, double y) {
         const Sheets& sheets = g().sheets;
         const double x = purple ? 600 : 400;
-        return makeMonster(name, purple ? sheets.sheet2 : sheets.sheet3, purple ? sheets.purpleMonster : sheets.greenMonster,
-                           x, y, CollisionListener{}, layer::harmlessMonster);
+        return makeMonster(name, purple ? sheets.sheet2 : sheets.sheet3,
+                           purple ? sheets.purpleMonster : sheets.greenMonster, x, y, CollisionListener{},
+                           layer::harmlessMonster);
     }
     template <class F>
     void spawnHarmlessMonster(Obj& handle, const std::string& name, bool purple, double y, F remover) {

@@ -13,7 +13,8 @@ void registerReplayVersions() {
     };
     const Row rows[] = {
         {"topuy14", {.runs = afterAGame, .text = anew, .removesLaterNextButtons = false, .replayMakesText = never}},
-        {"topuy15", {.runs = afterAGame, .text = anew, .removesLaterNextButtons = false, .replayMakesText = afterAGame}},
+        {"topuy15",
+         {.runs = afterAGame, .text = anew, .removesLaterNextButtons = false, .replayMakesText = afterAGame}},
         {"topuy16", {.runs = always, .text = whenMissing, .removesLaterNextButtons = false, .replayMakesText = always}},
         {"topuy17", {.runs = always, .text = whenMissing, .removesLaterNextButtons = true, .replayMakesText = always}},
     };

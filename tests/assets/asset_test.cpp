@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -30,7 +30,9 @@ struct ImageRule {
 
 constexpr ImageRule exact(const char* n, int w, int h, const char* why) { return {n, w, w, h, h, why}; }
 constexpr ImageRule any(const char* n) { return {n, kAny, kAny, kAny, kAny, "placed by its centre only"}; }
-constexpr ImageRule widthBelow(const char* n, int limit, const char* why) { return {n, kAny, limit - 1, kAny, kAny, why}; }
+constexpr ImageRule widthBelow(const char* n, int limit, const char* why) {
+    return {n, kAny, limit - 1, kAny, kAny, why};
+}
 
 // Every image any scene names, with the size its placement rules need.
 const ImageRule kImages[] = {
@@ -71,7 +73,10 @@ const ImageRule kImages[] = {
     widthBelow("mount5.png", 400, "re-placed 200 left of the screen"),
     widthBelow("mount6.png", 400, "re-placed 200 left of the screen"),
     widthBelow("mount7.png", 400, "re-placed 200 left of the screen"),
-    any("house1.png"), any("house2.png"), any("house3.png"), any("house4.png"),
+    any("house1.png"),
+    any("house2.png"),
+    any("house3.png"),
+    any("house4.png"),
     // Platforms carry lollipops 50 either side of the centre and a step block at +85.
     {"platform1.png", 180, kAny, 10, 40, "lollipops at +-50, step block at +85"},
     {"platform2.png", 180, kAny, 10, 40, "lollipops at +-50, step block at +85"},
@@ -82,12 +87,21 @@ const ImageRule kImages[] = {
     {"lol4.png", kAny, 99, kAny, kAny, "lollipops 100 apart must not overlap"},
     {"lol5.png", kAny, 99, kAny, kAny, "lollipops 100 apart must not overlap"},
     any("wascor.png"),
-    any("icecream1.png"), any("icecream2.png"), any("adice.png"), any("icsee.png"), any("chocapple.png"),
+    any("icecream1.png"),
+    any("icecream2.png"),
+    any("adice.png"),
+    any("icsee.png"),
+    any("chocapple.png"),
     // The shop's stall reaches from x - 45 to x + 39 around the heroine.
     {"icshop.png", 84, kAny, 59, kAny, "the heroine (44 x 59) fits inside"},
     // HUD and hearts.
     {"hearti.png", kAny, 23, kAny, kAny, "hearts are laid 23 apart"},
-    any("board.png"), any("score.png"), any("loliin.png"), any("iceind.png"), any("weaind.png"), any("heart.png"),
+    any("board.png"),
+    any("score.png"),
+    any("loliin.png"),
+    any("iceind.png"),
+    any("weaind.png"),
+    any("heart.png"),
     // Title, story and tutorial.
     {"linio.png", 960, kAny, 480, kAny, "centred at (0, 80) it covers the whole 480 x 320 field"},
     {"bbli.png", 341, kAny, kAny, kAny, "centred at -170 part of it still shows"},
@@ -115,7 +129,8 @@ const ImageRule kImages[] = {
     {"ea.png", kAny, 34, kAny, kAny, "SCORE letters 34 apart"},
     any("chocolet.png"),
     // Prototype scenes.
-    any("chocolate.png"), any("chocream.png"),
+    any("chocolate.png"),
+    any("chocream.png"),
 };
 
 struct SoundRule {
@@ -261,7 +276,8 @@ TEST_F(AssetTest, SheetFramesAreDrawnAndAnimate) {
         for (int k = 1; k <= rule.frames; ++k) EXPECT_GT(frame(k).opaque, 20) << "frame " << k << " is empty";
         for (const auto& seq : rule.sequences)
             for (size_t i = 1; i < seq.size(); ++i)
-                EXPECT_NE(frame(seq[i - 1]).hash, frame(seq[i]).hash) << "frames " << seq[i - 1] << " and " << seq[i] << " look the same";
+                EXPECT_NE(frame(seq[i - 1]).hash, frame(seq[i]).hash)
+                    << "frames " << seq[i - 1] << " and " << seq[i] << " look the same";
         // A frame edge that falls inside a pixel must not cut through a picture.
         if (std::fabs(rule.frameW - std::round(rule.frameW)) > 1e-6) {
             for (int c = 1; c < columns; ++c) {

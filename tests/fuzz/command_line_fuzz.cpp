@@ -13,8 +13,10 @@ using namespace bw;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);
     for (std::size_t k = 0; k < size; ++k) {
-        if (data[k] == 0) args.emplace_back();
-        else args.back() += static_cast<char>(data[k]);
+        if (data[k] == 0)
+            args.emplace_back();
+        else
+            args.back() += static_cast<char>(data[k]);
     }
     Options options;
     std::string error;

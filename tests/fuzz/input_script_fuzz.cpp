@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(inFrame <= kMostTouchesInAFrame, "more touches in a frame than its bound",
                           std::to_string(frame));
             const TouchEvent& e = t->event;
-            fuzz::require(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.xStart) && std::isfinite(e.yStart),
-                          "a touch at a point that is not finite");
+            fuzz::require(
+                std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.xStart) && std::isfinite(e.yStart),
+                "a touch at a point that is not finite");
         }
     } catch (const InputScriptError& e) {
         const std::string message = e.what();
@@ -38,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool digits = !line.empty() && line.size() < 10 && std::all_of(line.begin(), line.end(), ::isdigit);
         fuzz::require(digits && colon != std::string::npos, "an input-script error not naming its line", message);
         const long lines = std::count(script.begin(), script.end(), '\n') + 1;
-        fuzz::require(std::stol(line) >= 1 && std::stol(line) <= lines, "an input-script error naming a line past the end",
-                      message);
+        fuzz::require(std::stol(line) >= 1 && std::stol(line) <= lines,
+                      "an input-script error naming a line past the end", message);
     }
     return 0;
 }

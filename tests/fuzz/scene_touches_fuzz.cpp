@@ -30,7 +30,7 @@ std::string touchScript(const std::uint8_t* data, std::size_t size) {
     for (std::size_t at = 0; at + 3 <= size && at / 3 < kMostTouches; at += 3) {
         frame += data[at] / 16;
         if (frame > kFrames) break;
-        const int x = data[at + 1] * 2 - 15;     // -15 to 495
+        const int x = data[at + 1] * 2 - 15;      // -15 to 495
         const int y = data[at + 2] * 4 / 3 - 10;  // -10 to 330
         script += std::to_string(frame) + " " + kKinds[data[at] % 4] + " " + std::to_string(x) + " " +
                   std::to_string(y) + "\n";

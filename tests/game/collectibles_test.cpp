@@ -108,6 +108,7 @@ TEST_F(CollectiblesTest, IceCreamSpacing) {
     struct Case {
         double ice1, ice2, want1, want2;
     };
+    // clang-format off
     const Case cases[] = {
         {400, 380, 400, 340},
         {380, 400, 320, 400},
@@ -115,6 +116,7 @@ TEST_F(CollectiblesTest, IceCreamSpacing) {
         {400, 359, 400, 359},
         {359, 400, 359, 400},
     };
+    // clang-format on
     enterInGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ice1) + " / " + std::to_string(c.ice2));

@@ -48,6 +48,7 @@ struct LoadCase {
 };
 
 TEST_F(EarlyRunnerTest, LoadAndGameOverBuildByScene) {
+    // clang-format off
     const Counts full = {{"laback", 1}, {"suppo", 1}, {"lsm4", 1}, {"g", 1}, {"r", 1}, {"sa", 1}, {"lastext1", 1},
                          {"topli[10]", 1}, {"butb", 1}, {"mmn", 1}, {"choclas[0]", 0}};
     const std::vector<LoadCase> cases = {
@@ -60,6 +61,7 @@ TEST_F(EarlyRunnerTest, LoadAndGameOverBuildByScene) {
         {"chagainscene", false, "2", false, {{"choclas[0]", 1}, {"choclas[168]", 1}, {"laback", 0}, {"g", 0}, {"butb", 0}}},
         {"lastrial", false, "2", false, {{"laback", 1}, {"lsm1", 1}, {"lsm2", 0}, {"g", 0}, {"butb", 0}, {"choclas[0]", 0}}},
     };
+    // clang-format on
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
@@ -109,13 +111,14 @@ TEST_F(EarlyRunnerTest, ScreensThatEndForGoodLieWhereTheyAreBuilt) {
 
 struct PlayAgainCase {
     const char* scene;
-    Counts left;        // what play again leaves of the game-over screen
+    Counts left;             // what play again leaves of the game-over screen
     int lettersAfterSecond;  // "g" on stage after a second game over
 };
 
 TEST_F(EarlyRunnerTest, PlayAgainLeavesItsScenesLeftoversAndSheLandsOnTheFloor) {
-    const Counts none = {{"laback", 0}, {"lsm1", 0}, {"butb", 0}, {"lsm2", 0}, {"suppo", 0}, {"g", 0}, {"sa", 0},
-                         {"topli[1]", 0}, {"mmn", 0}};
+    const Counts none = {{"laback", 0}, {"lsm1", 0}, {"butb", 0},     {"lsm2", 0}, {"suppo", 0},
+                         {"g", 0},      {"sa", 0},   {"topli[1]", 0}, {"mmn", 0}};
+    // clang-format off
     const std::vector<PlayAgainCase> cases = {
         {"topuy",
          {{"laback", 0}, {"lsm1", 0}, {"butb", 0}, {"lsm2", 1}, {"suppo", 1}, {"g", 1}, {"sa", 1}, {"topli[1]", 1},
@@ -125,6 +128,7 @@ TEST_F(EarlyRunnerTest, PlayAgainLeavesItsScenesLeftoversAndSheLandsOnTheFloor) 
         {"topuy2", none, 1},
         {"exrsv", {{"laback", 0}, {"lsm1", 0}, {"butb", 0}, {"lsm2", 1}, {"suppo", 1}, {"g", 1}}, 2},
     };
+    // clang-format on
     for (const PlayAgainCase& c : cases) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
@@ -267,7 +271,7 @@ TEST_F(EarlyRunnerTest, TheLoadTimelineRunsOnThroughPlayAgain) {
         EXPECT_TRUE(due.there());
     }
     EXPECT_NEAR(s().monsters.monster.x(), 600 - 2, 0.001);  // made in this frame, then moved once
-    EXPECT_FALSE(s().monsters.monster1);  // gone at 7000 ms
+    EXPECT_FALSE(s().monsters.monster1);                    // gone at 7000 ms
 }
 
 // A tutorial scene writing the game's own names enters the runner: the load sets them back.

@@ -17,9 +17,9 @@ TEST_F(HeroineBodiesTest, AfterAGameABodyLeftUnderTheTutorialHeroineStrandsHerOn
         bool reachesFloor;
     };
     const Case cases[] = {
-        {"topuy22", false, true}, {"topuy23", false, true}, {"topuy24", false, true}, {"topuy25", false, true},
-        {"topuy18", true, true},  {"topuy19", true, true},  {"topuy20", true, true},  {"topuy21", true, true},
-        {"topuy33", true, false},
+        {"topuy22", false, true}, {"topuy23", false, true}, {"topuy24", false, true},
+        {"topuy25", false, true}, {"topuy18", true, true},  {"topuy19", true, true},
+        {"topuy20", true, true},  {"topuy21", true, true},  {"topuy33", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -62,9 +62,9 @@ TEST_F(HeroineBodiesTest, AHeroinePutBackAfterWaitingOutOfPlayFallsFromRest) {
         double startY;    // where play puts the game heroine
     };
     const Case cases[] = {
-        {"topuy10", true, 56},  {"topuy11", true, 56},  {"topuy12", true, 56},  {"topuy13", true, 56},
-        {"topuy14", true, 56},  {"topuy15", true, 56},  {"topuy16", false, 56}, {"topuy17", false, 56},
-        {"topuy16", true, 56},  {"topuy18", false, 56}, {"topuy19", false, 56}, {"topuy20", false, 56},
+        {"topuy10", true, 56},  {"topuy11", true, 56},   {"topuy12", true, 56},   {"topuy13", true, 56},
+        {"topuy14", true, 56},  {"topuy15", true, 56},   {"topuy16", false, 56},  {"topuy17", false, 56},
+        {"topuy16", true, 56},  {"topuy18", false, 56},  {"topuy19", false, 56},  {"topuy20", false, 56},
         {"topuy21", false, 56}, {"topuy25", false, 156}, {"topuy33", false, 156}, {"topuy33", true, 156},
     };
     constexpr double kOneStep = 6.5;  // points a second: what one step of gravity gives from rest

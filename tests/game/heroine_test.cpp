@@ -84,6 +84,7 @@ TEST_F(HeroineTest, SwipeThresholds) {
         double from, to;
         bool throws, boosts;
     };
+    // clang-format off
     const Case cases[] = {
         {100, 93, true, false},   // exactly 7 left of the start
         {100, 94, false, false},
@@ -91,6 +92,7 @@ TEST_F(HeroineTest, SwipeThresholds) {
         {300, 320, false, false},
         {170, 100, false, false},  // a start beside her stores nothing
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         playOnTheFloor();

@@ -18,10 +18,9 @@ TEST_F(LeftoverApplesTest, AnUncaughtTutorialAppleStaysWhereItLiesAfterPlay) {
         const char* toTutorial;  // the touches from load to the tutorial: "" none, "s" story, "as" apple and story
     };
     const Case cases[] = {
-        {"topuy3", "as"},  {"topuy4", "as"},  {"topuy5", "as"},  {"topuy10", "as"}, {"topuy14", "as"},
-        {"topuy18", "as"}, {"topuy22", "as"}, {"demosi", ""},    {"demosi1", ""},   {"demosi2", ""},
-        {"demosi3", ""},   {"demosi4", ""},   {"demosi5", ""},   {"demosi6", ""},   {"demosi7", ""},
-        {"demoso", ""},    {"lasdemo", "s"},  {"lasdemo1", "as"},
+        {"topuy3", "as"},  {"topuy4", "as"}, {"topuy5", "as"}, {"topuy10", "as"}, {"topuy14", "as"}, {"topuy18", "as"},
+        {"topuy22", "as"}, {"demosi", ""},   {"demosi1", ""},  {"demosi2", ""},   {"demosi3", ""},   {"demosi4", ""},
+        {"demosi5", ""},   {"demosi6", ""},  {"demosi7", ""},  {"demoso", ""},    {"lasdemo", "s"},  {"lasdemo1", "as"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -97,7 +96,7 @@ TEST_F(LeftoverApplesTest, AnAppleKnockedByAThrownOneStaysWhereItLiesAfterPlay) 
         const bool gameNames = scene == std::string("demoso");
         const TutorialSteps& t = gameNames ? s().steps : s().stepsz;
         ASSERT_NE(run->scenes.current(), scene);  // in the game that play enters
-        ASSERT_FALSE(t.appl1z);  // caught
+        ASSERT_FALSE(t.appl1z);                   // caught
         const Obj apple = t.appl2z;
         ASSERT_TRUE(apple);
         const double x = apple.x(), y = apple.y();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "game/names.h"
+#include "game_fixture.h"
 
 namespace bw::test {
 namespace {
@@ -41,12 +41,15 @@ protected:
     }
 
     std::map<std::string, Obj*> handles() {
-        return {{"monster1", &m().monster1},       {"monster", &m().monster},
-                {"monstergn", &m().monstergn},     {"mattack", &m().mattack},
-                {"mgattack", &m().mgattack},       {"herattack1", &s().runner.herattack[0]},
-                {"herattack2", &s().runner.herattack[1]}, {"wea1", &s().items.wea[0]}};
+        return {{"monster1", &m().monster1},
+                {"monster", &m().monster},
+                {"monstergn", &m().monstergn},
+                {"mattack", &m().mattack},
+                {"mgattack", &m().mgattack},
+                {"herattack1", &s().runner.herattack[0]},
+                {"herattack2", &s().runner.herattack[1]},
+                {"wea1", &s().items.wea[0]}};
     }
-
 };
 
 struct ContactCase {
@@ -329,7 +332,7 @@ TEST_F(MonstersTest, ScheduleCountsFromTheLoad) {
     untilMs(13000);
     setGameState();
     s().shop.exco = 1;  // keeps her alive through the attacks without touching the schedule
-    untilMs(23950);  // the frame before the 24 s tick
+    untilMs(23950);     // the frame before the 24 s tick
     EXPECT_FALSE(m().monster || m().monstergn);
     untilMs(24000);
     ASSERT_TRUE(m().monster && m().monstergn);

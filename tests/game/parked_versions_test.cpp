@@ -118,11 +118,13 @@ TEST_F(ParkedVersionsTest, PlatformsComeBackToTheHeightsTheyHadBeforeTheFirstPar
     };
     auto loadHeights = [this] { return Heights{s().items.plapo[0], s().items.plapo[1], s().items.plapo[2]}; };
     const Path paths[] = {
-        {"first game", [&] {
+        {"first game",
+         [&] {
              toTutorial();
              return loadHeights();
          }},
-        {"story again", [&] {
+        {"story again",
+         [&] {
              toTutorial();
              openEndMenu();
              pressBetweenFrames(s().stepsz.stoag);
@@ -132,7 +134,8 @@ TEST_F(ParkedVersionsTest, PlatformsComeBackToTheHeightsTheyHadBeforeTheFirstPar
              frames(1);
              return loadHeights();
          }},
-        {"after a game", [&] {
+        {"after a game",
+         [&] {
              toTutorial();
              play();
              frames(40);

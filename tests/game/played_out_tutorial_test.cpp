@@ -15,7 +15,7 @@ struct Version {
     double loadStep;      // of the heart row laid at load
     bool firstHeartOnly;  // hearts 2 to 5 hidden at load
     std::optional<double> livesNumberX;
-    bool keepsClouds;  // the tutorial's ten clouds stay at play
+    bool keepsClouds;   // the tutorial's ten clouds stay at play
     bool rowsLeftOver;  // each new heart row is laid over the old images instead of replacing them
 };
 const Version kVersions[] = {
@@ -224,14 +224,14 @@ TEST_F(PlayedOutTutorialTest, TheLivesNumberShowsHealthInTheNextGameFrame) {
 
 // One contact of each kind, made with the fixture in a game held at the given screen state.
 enum class Contact {
-    attackOnHeroine,       // purple attack and hero: a heart, and "ouch!!"
-    attackOnMonster,       // purple attack and green monster: the attack goes
-    attackOnApple,         // green attack and a falling apple: the apple goes
-    monsterOnHeroine,      // purple monster and hero: two hearts
-    monsterOnMonster,      // purple and green monster: the green one goes
-    greenMonsterOnHeroine, // two hearts
-    appleOnMonster,        // a falling apple and the purple monster: the apple goes
-    appleOnHeroine,        // a falling apple caught
+    attackOnHeroine,        // purple attack and hero: a heart, and "ouch!!"
+    attackOnMonster,        // purple attack and green monster: the attack goes
+    attackOnApple,          // green attack and a falling apple: the apple goes
+    monsterOnHeroine,       // purple monster and hero: two hearts
+    monsterOnMonster,       // purple and green monster: the green one goes
+    greenMonsterOnHeroine,  // two hearts
+    appleOnMonster,         // a falling apple and the purple monster: the apple goes
+    appleOnHeroine,         // a falling apple caught
 };
 
 TEST_F(PlayedOutTutorialTest, EachVersionsContactRulesWaitForTheGameOrNot) {

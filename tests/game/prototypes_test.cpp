@@ -191,9 +191,9 @@ TEST_F(PrototypeTest, GamescenesJumpLastsWhileAFloorContactDoes) {
         double jcon1;
     };
     const std::vector<Step> steps = {
-        {s().world.lta[2], Phase::ended, 0},     {s().items.platform[1], Phase::began, 1},
-        {s().items.ice[0], Phase::ended, 0},     {s().world.lta[5], Phase::began, 1},
-        {s().items.ice[0], Phase::began, 1},     {s().monsters.monster, Phase::ended, 0},
+        {s().world.lta[2], Phase::ended, 0},    {s().items.platform[1], Phase::began, 1},
+        {s().items.ice[0], Phase::ended, 0},    {s().world.lta[5], Phase::began, 1},
+        {s().items.ice[0], Phase::began, 1},    {s().monsters.monster, Phase::ended, 0},
         {s().items.wascor[0], Phase::began, 0},
     };
     for (const Step& step : steps) {

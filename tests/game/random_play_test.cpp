@@ -46,9 +46,11 @@ const std::vector<Allowance> kAllowedDuplicates = {
      "the runner game that play enters lays each new heart row over the old images"},
     {"demosi demoso", "lsm suppo g a m e o v e1 r sa ca oa ra ea scim sccol lastext1 groul topli mmn",
      "the runner game that play enters leaves most of its game-over screen standing"},
-    {"demosi demosi1 demosi2 demosi3 demosi4", "herattack2z", "a throw into the full second slot leaves its apple behind"},
+    {"demosi demosi1 demosi2 demosi3 demosi4", "herattack2z",
+     "a throw into the full second slot leaves its apple behind"},
     {"demoso", "herattack2", "a throw into the full second slot leaves its apple behind"},
-    {"demosi demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1 firle storio", "appl1z appl2z fistepz",
+    {"demosi demosi1 demosi2 demosi3 demosi4 demosi5 demosi6 demosi7 lasdemo lasdemo1 firle storio",
+     "appl1z appl2z fistepz",
      "a later pass drops new apples and makes a new first text over what the handles still hold"},
     {"demoso", "appl1 appl2 fistep", "a later pass drops new apples and makes a new first text over the old"},
     {"demoso", "cloud", "the game's world is built beside the ten clouds play leaves"},
@@ -65,7 +67,8 @@ const std::vector<Allowance> kAllowedDuplicates = {
     {"demosi demosi1 demosi2 demosi3 demosi4",
      "sestep1z sestep2z sestep3z sestep4z sestep5z bbliz thstepz fostep1z fostep2z fostep3z fostep4z",
      "a step's texts and panel still stand, from a pass or its late timers, when the next pass opens it again"},
-    {"demoso", "nextd nextd1 nextd2 sestep1 sestep2 sestep3 sestep4 sestep5 bbli thstep fostep1 fostep2 fostep3 fostep4",
+    {"demoso",
+     "nextd nextd1 nextd2 sestep1 sestep2 sestep3 sestep4 sestep5 bbli thstep fostep1 fostep2 fostep3 fostep4",
      "steps are opened again, and their buttons made again, while an earlier pass's still stand"},
 };
 
@@ -88,8 +91,7 @@ struct KnownFault {
     const char* scene;
     const char* fault;
 };
-const std::vector<KnownFault> kKnownFaults = {
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // A hundred seconds of play per scene and seed; the sanitizers' build runs about ten times
 // slower. Scenes that pile up bodies by their own rules take the longest.
@@ -139,7 +141,8 @@ std::string fault(const std::string& scene, const Engine& run, std::vector<Obj>&
         if (!repeat) ++counted;
         if (repeat && !allowed(kAllowedDuplicates, scene, name)) return "\"" + name + "\" stands twice on the stage";
     }
-    if (counted > kStageBound || stage.size() > kStageCeiling) return "the stage holds " + std::to_string(stage.size()) + " objects";
+    if (counted > kStageBound || stage.size() > kStageCeiling)
+        return "the stage holds " + std::to_string(stage.size()) + " objects";
     for (std::uint32_t id : stage.order()) {
         const DisplayObject& o = stage.at(id);
         const Obj handle = stage.handleOf(id);
@@ -215,31 +218,31 @@ private:
     void startAction(const Stage& stage) {
         int x, y;
         switch (between(0, 5)) {
-        case 0:
-        case 1: planTap(frame_, stage); break;
-        case 2: {  // a drag left or right
-            pickPoint(stage, x, y);
-            const int length = between(3, 10);
-            const int step = (chance(2) ? -1 : 1) * between(5, 30);
-            plan(frame_, Phase::began, x, y);
-            for (int k = 1; k <= length; ++k) plan(frame_ + k, Phase::moved, x + step * k, y);
-            plan(frame_ + length, Phase::ended, x + step * length, y);
-            break;
-        }
-        case 3: {  // a hold
-            pickPoint(stage, x, y);
-            const int length = between(3, 30);
-            plan(frame_, Phase::began, x, y);
-            plan(frame_ + length, Phase::ended, x, y);
-            break;
-        }
-        case 4:  // a burst of taps in one frame
-            for (int k = between(2, 6); k > 0; --k) planTap(frame_, stage);
-            break;
-        case 5:  // a stray move or end without its began
-            pickPoint(stage, x, y);
-            plan(frame_, chance(2) ? Phase::moved : Phase::ended, x, y);
-            break;
+            case 0:
+            case 1: planTap(frame_, stage); break;
+            case 2: {  // a drag left or right
+                pickPoint(stage, x, y);
+                const int length = between(3, 10);
+                const int step = (chance(2) ? -1 : 1) * between(5, 30);
+                plan(frame_, Phase::began, x, y);
+                for (int k = 1; k <= length; ++k) plan(frame_ + k, Phase::moved, x + step * k, y);
+                plan(frame_ + length, Phase::ended, x + step * length, y);
+                break;
+            }
+            case 3: {  // a hold
+                pickPoint(stage, x, y);
+                const int length = between(3, 30);
+                plan(frame_, Phase::began, x, y);
+                plan(frame_ + length, Phase::ended, x, y);
+                break;
+            }
+            case 4:  // a burst of taps in one frame
+                for (int k = between(2, 6); k > 0; --k) planTap(frame_, stage);
+                break;
+            case 5:  // a stray move or end without its began
+                pickPoint(stage, x, y);
+                plan(frame_, chance(2) ? Phase::moved : Phase::ended, x, y);
+                break;
         }
     }
 
@@ -278,7 +281,8 @@ TEST_P(RandomPlay, NothingBreaks) {
         if (sceneName == known.scene) GTEST_SKIP() << "known fault: " << known.fault;
     // The touches go to a file as they are made, so that even a crash leaves its replay behind.
     const std::string label = sceneName + "-" + std::to_string(seed);
-    const std::string scriptFile = ::testing::TempDir() + "random-play-" + label + "-" + std::to_string(getpid()) + ".txt";
+    const std::string scriptFile =
+        ::testing::TempDir() + "random-play-" + label + "-" + std::to_string(getpid()) + ".txt";
     std::FILE* script = std::fopen(scriptFile.c_str(), "w");
     ASSERT_NE(script, nullptr) << scriptFile;
     std::printf("random play %s: touches in %s\n", label.c_str(), scriptFile.c_str());
@@ -286,8 +290,9 @@ TEST_P(RandomPlay, NothingBreaks) {
     RandomPlayer player(seed, script);
     auto replay = [&](std::int64_t frame) {
         const std::string f = std::to_string(frame);
-        return "\nseed " + std::to_string(seed) + ", frame " + f + "; replay: brimwood --headless --scene " + sceneName +
-               " --seed " + std::to_string(seed) + " --frames " + f + " --input " + scriptFile + " --dump " + f;
+        return "\nseed " + std::to_string(seed) + ", frame " + f + "; replay: brimwood --headless --scene " +
+               sceneName + " --seed " + std::to_string(seed) + " --frames " + f + " --input " + scriptFile +
+               " --dump " + f;
     };
 
     std::int64_t frame = 0;

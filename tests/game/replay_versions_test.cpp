@@ -36,8 +36,7 @@ TEST_F(ReplayVersionsTest, EachSceneEntersAndReplaysTheTutorialByItsRow) {
             const auto situation = static_cast<Situation>(k);
             SCOPED_TRACE(std::string(row.scene) + " situation " + std::to_string(k));
             enter(row.scene);
-            const bool afterAGame =
-                situation == Situation::afterAGame || situation == Situation::stepsAgainAfterAGame;
+            const bool afterAGame = situation == Situation::afterAGame || situation == Situation::stepsAgainAfterAGame;
             if (afterAGame) {
                 playThroughTutorial();
                 endGame();

@@ -116,7 +116,7 @@ TEST_F(ScreensTest, TheTutorialKeepsThePlatformsAtTheHeightsOfTheFirstLowering) 
     const auto heights = s().items.plapo;
     toTutorial();
     EXPECT_NEAR(s().runnerz.hero.y(), 200, 1);  // one physics step after the handler
-    EXPECT_EQ(s().stepsz.fistepz.y(), 36);  // the one made at load is kept
+    EXPECT_EQ(s().stepsz.fistepz.y(), 36);      // the one made at load is kept
     scene().tutorial().showMenu();
     tapAndRun(s().stepsz.stoag);
     tapAndRun(s().screens.contre);  // a second lowering changes nothing

@@ -21,13 +21,12 @@ protected:
         hero().setY(heroY);
         moveShop(1);
     }
-
 };
 
 TEST_F(ShopHudTest, HudShowsTheCountersInItsOrder) {
     Hud& h = s().hud;
-    const std::vector<Obj*> hud = {&h.board, &h.scoret, &h.scorev, &h.loli,    &h.colr1, &h.lnot,
-                                   &h.iceind, &h.colr2, &h.icet,   &h.weapind, &h.colr3, &h.weapt};
+    const std::vector<Obj*> hud = {&h.board,  &h.scoret, &h.scorev, &h.loli,    &h.colr1, &h.lnot,
+                                   &h.iceind, &h.colr2,  &h.icet,   &h.weapind, &h.colr3, &h.weapt};
     for (std::size_t k = 1; k < hud.size(); ++k) EXPECT_LT(hud[k - 1]->id(), hud[k]->id()) << k;
     for (Obj* text : {&h.scorev, &h.colr1, &h.lnot, &h.colr2, &h.icet, &h.colr3, &h.weapt}) {
         EXPECT_EQ(text->get()->fontSize, 18);
@@ -84,6 +83,7 @@ TEST_F(ShopHudTest, ProtectionWindow) {
     struct Row {
         double excoBefore, shopX, heroY, exco;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {0, 200, 272, 0},    // her x 155 is not right of the doorway's left side
         {0, 199, 272, 1},    {0, 117, 272, 1},
@@ -93,6 +93,7 @@ TEST_F(ShopHudTest, ProtectionWindow) {
         {1, 150, 253, 1},    {0, 150, 271.9, 0}, // between: kept
         {0, 150, 272, 1},
     };
+    // clang-format on
     setGameState();
     for (const Row& r : rows) {
         SCOPED_TRACE("shop x " + std::to_string(r.shopX) + " hero y " + std::to_string(r.heroY));
@@ -174,13 +175,13 @@ TEST_F(ShopHudTest, ShopComesAtTheFirstTickOfAGameAndGoesAfterTwentyEightSeconds
     untilMs(13000);
     setGameState();
     s().shop.exco = 1;  // keeps her alive through the monsters without touching the schedule
-    untilMs(29950);      // the frame before the 30 s tick
+    untilMs(29950);     // the frame before the 30 s tick
     EXPECT_FALSE(shop().shop);
     untilMs(30000);
     ASSERT_TRUE(shop().shop);
     EXPECT_EQ(shop().shop.get()->source, "icshop.png");
     EXPECT_EQ(shop().shop.y(), 243);
-    EXPECT_EQ(shop().shop.x(), 599);  // made by the timer, then moved by the same frame
+    EXPECT_EQ(shop().shop.x(), 599);    // made by the timer, then moved by the same frame
     s().screens.wincon = kFirstScreen;  // its remover acts whatever the state
     untilMs(57950);
     EXPECT_TRUE(shop().shop);

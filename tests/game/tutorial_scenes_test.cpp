@@ -195,6 +195,7 @@ struct Row {
     bool throwAloneBringsNext3;  // next button 3 waits for no other gesture
     bool storyButton;
 };
+// clang-format off
 const Row kRows[] = {
     {"demosi", "topuy", 300, 78, 156, true, true, false},
     {"demoso", "topuy", 300, 78, 156, true, true, false},
@@ -206,6 +207,7 @@ const Row kRows[] = {
     {"demosi6", "topuy1", 430, 58, 150, false, false, true},
     {"demosi7", "topuy1", 430, 58, 150, false, false, true},
 };
+// clang-format on
 
 TEST_F(TutorialScenes, EachRowLoadsItsWorldHeroineAndFirstText) {
     for (const Row& r : kRows) {
@@ -440,7 +442,7 @@ TEST_F(TutorialScenes, TheHidingTutorialThrowsOutOfSightAfterPlayAndReusesAHeldH
     EXPECT_EQ(rz().hero, held);
     EXPECT_EQ(count("heroz"), 1);
     EXPECT_EQ(count("bac1z"), 1);
-    EXPECT_EQ(count("tree4z"), 1);  // what was missing is made
+    EXPECT_EQ(count("tree4z"), 1);   // what was missing is made
     EXPECT_EQ(count("ltaz[1]"), 2);  // the floor is always laid anew
     EXPECT_TRUE(held.visible());
     EXPECT_TRUE(wz().bac[0].visible());

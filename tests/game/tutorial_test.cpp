@@ -11,7 +11,6 @@ namespace {
 
 class TutorialTest : public GameFixture {
 protected:
-
     // Title, steps, continue; then she lands on the tutorial floor.
     void startTutorialThroughTheStory() {
         enter();
@@ -144,8 +143,8 @@ TEST_F(TutorialTest, AWholePassAndEachEndMenuButton) {
              EXPECT_NEAR(t().fistepz.x(), 245, 0.01);
              EXPECT_EQ(t().fistepz.y(), 60);
              EXPECT_EQ(rz().attva, 0);
-             for (double flag : {t().stepvary1z, t().stepvary2z, t().stepvary3z, t().onecq1z, t().onecq2z,
-                                 t().onecq3z, t().impc, t().impc1, t().limca})
+             for (double flag : {t().stepvary1z, t().stepvary2z, t().stepvary3z, t().onecq1z, t().onecq2z, t().onecq3z,
+                                 t().impc, t().impc1, t().limca})
                  EXPECT_EQ(flag, 0);
              EXPECT_FALSE(s().screens.contre);
          }},

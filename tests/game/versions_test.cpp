@@ -70,8 +70,8 @@ TEST_F(VersionsTest, EachVersionShowsItsAdvertisementsAndKeepsOrDropsTheMusic) {
     const Case cases[] = {
         {"topuy35", "ABAB", true}, {"topuy34", "ABAB", true}, {"topuy32", "BAB", true}, {"topuy31", "", true},
         {"topuy30", "", true},     {"topuy29", "", true},     {"topuy28", "", false},   {"topuy27", "", false},
-        {"topuy26", "", false},    {"topuy25", "", false},   {"topuy24", "", false},   {"topuy23", "", false},
-        {"topuy22", "", false},    {"topuy21", "", false},   {"topuy20", "", false},   {"topuy19", "", false},
+        {"topuy26", "", false},    {"topuy25", "", false},    {"topuy24", "", false},   {"topuy23", "", false},
+        {"topuy22", "", false},    {"topuy21", "", false},    {"topuy20", "", false},   {"topuy19", "", false},
         {"topuy18", "", false},
     };
     for (const Case& c : cases) {
@@ -111,8 +111,8 @@ TEST_F(VersionsTest, TheLeaderboardIsAskedForOnceWhileLoadingOnAndroidOnly) {
         int requests;
     };
     const Case cases[] = {
-        {"topuy34", "Android", 1}, {"topuy35", "Android", 1}, {"topuy34", "android", 0},
-        {"topuy35", "Android ", 0}, {"topuy34", "Linux", 0},  {"topuy33", "Android", 0},
+        {"topuy34", "Android", 1},  {"topuy35", "Android", 1}, {"topuy34", "android", 0},
+        {"topuy35", "Android ", 0}, {"topuy34", "Linux", 0},   {"topuy33", "Android", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " on \"" + c.platform + "\"");
@@ -140,9 +140,9 @@ TEST_F(VersionsTest, TheOlderRuleThrowsASecondAppleWhateverTheSlotHolds) {
         const char* scene;
         int thrown;
     };
-    for (const Case& c : {Case{"topuy33", 2}, Case{"topuy29", 2}, Case{"topuy30", 3}, Case{"topuy27", 3},
-                          Case{"topuy26", 3}, Case{"topuy28", 2}, Case{"topuy25", 2}, Case{"topuy22", 2},
-                          Case{"topuy21", 3}, Case{"topuy18", 3}}) {
+    for (const Case& c :
+         {Case{"topuy33", 2}, Case{"topuy29", 2}, Case{"topuy30", 3}, Case{"topuy27", 3}, Case{"topuy26", 3},
+          Case{"topuy28", 2}, Case{"topuy25", 2}, Case{"topuy22", 2}, Case{"topuy21", 3}, Case{"topuy18", 3}}) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         startGameNow();
@@ -166,8 +166,9 @@ TEST_F(VersionsTest, Topuy26StartsItsTutorialLowerAndJumpsAsHighAsTheGame) {
         double rise;
         bool platformLifts;
     };
-    for (const Case& c : {Case{"topuy26", 160, 135, false}, Case{"topuy27", 200, 45, true}, Case{"topuy25", 160, 135, false},
-                          Case{"topuy22", 56, 135, false}, Case{"topuy21", 56, 135, false}, Case{"topuy18", 56, 135, false}}) {
+    for (const Case& c :
+         {Case{"topuy26", 160, 135, false}, Case{"topuy27", 200, 45, true}, Case{"topuy25", 160, 135, false},
+          Case{"topuy22", 56, 135, false}, Case{"topuy21", 56, 135, false}, Case{"topuy18", 56, 135, false}}) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         toTutorial();
@@ -194,8 +195,8 @@ TEST_F(VersionsTest, TheStartScreenIsTheBandAndAPlainAppleOverEverythingElse) {
         ASSERT_TRUE(sc.vfirb && sc.vfirbu);
         EXPECT_EQ(order[order.size() - 2], sc.vfirb.id());
         EXPECT_EQ(order.back(), sc.vfirbu.id());
-        for (const auto& [o, source, x, y] : {std::tuple{sc.vfirb, "linio.png", 0, 80},
-                                              std::tuple{sc.vfirbu, "chocapple.png", 300, 200}}) {
+        for (const auto& [o, source, x, y] :
+             {std::tuple{sc.vfirb, "linio.png", 0, 80}, std::tuple{sc.vfirbu, "chocapple.png", 300, 200}}) {
             EXPECT_EQ(o.get()->kind, ObjectKind::image);
             EXPECT_EQ(o.get()->source, source);
             EXPECT_EQ(o.x(), x);

@@ -25,8 +25,7 @@ protected:
         return 0;
     }
     // True when the pieces stand exactly `step` apart and cover the field from x 0 to 480.
-    template <std::size_t N>
-    static bool unbroken(const std::array<Obj, N>& pieces, double step) {
+    template <std::size_t N> static bool unbroken(const std::array<Obj, N>& pieces, double step) {
         std::vector<double> xs;
         for (const Obj& p : pieces) xs.push_back(p.x());
         std::sort(xs.begin(), xs.end());
@@ -38,13 +37,14 @@ protected:
 
 TEST_F(WorldTest, TheLoadBuildsInDrawingOrder) {
     const char* backToFront[] = {
-        "bac1", "cloud1", "cloud10", "house1", "mount5", "mount13", "tree1", "cicle2", "tree6", "lolli1", "platform1",
-        "wascor", "ice1", "ground[1]", "ground[8]", "lta[1]", "lta[10]", "board", "weapt", "hero", "monster1",
-        "bac1z", "tree6z", "groundz[1]", "ltaz[10]", "heroz", "fistepz", "bgo1", "lint14", "contre", "vfirb", "cl",
-        "vfirbu", "vfirbu1",
+        "bac1",   "cloud1",    "cloud10",  "house1", "mount5",    "mount13",    "tree1",    "cicle2",  "tree6",
+        "lolli1", "platform1", "wascor",   "ice1",   "ground[1]", "ground[8]",  "lta[1]",   "lta[10]", "board",
+        "weapt",  "hero",      "monster1", "bac1z",  "tree6z",    "groundz[1]", "ltaz[10]", "heroz",   "fistepz",
+        "bgo1",   "lint14",    "contre",   "vfirb",  "cl",        "vfirbu",     "vfirbu1",
     };
     for (std::size_t i = 1; i < std::size(backToFront); ++i)
-        EXPECT_LT(drawn(backToFront[i - 1]), drawn(backToFront[i])) << backToFront[i - 1] << " under " << backToFront[i];
+        EXPECT_LT(drawn(backToFront[i - 1]), drawn(backToFront[i]))
+            << backToFront[i - 1] << " under " << backToFront[i];
 
     struct Place {
         const Obj& object;
@@ -52,9 +52,9 @@ TEST_F(WorldTest, TheLoadBuildsInDrawingOrder) {
     };
     const WorldCopy& z = s().worldz;
     const Place places[] = {
-        {w().bac[1], 1150, 240},   {w().cloud[9], 1050, 130}, {w().house[9], 2290, 300}, {w().mount[4], 580, 323},
-        {w().mount[12], 1700, 273}, {w().tree[3], 1080, 240}, {w().wfan[1], 1322, 215},  {w().ground[7], 1272, 316},
-        {w().lta[9], 1751, 310},   {z.cloud[4], 480, 130},    {z.tent[0], 512, 245},     {z.lta[0], 50, 310},
+        {w().bac[1], 1150, 240},    {w().cloud[9], 1050, 130}, {w().house[9], 2290, 300}, {w().mount[4], 580, 323},
+        {w().mount[12], 1700, 273}, {w().tree[3], 1080, 240},  {w().wfan[1], 1322, 215},  {w().ground[7], 1272, 316},
+        {w().lta[9], 1751, 310},    {z.cloud[4], 480, 130},    {z.tent[0], 512, 245},     {z.lta[0], 50, 310},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.object.name());

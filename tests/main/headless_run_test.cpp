@@ -30,7 +30,8 @@ protected:
 
 TEST_F(HeadlessRun, ScriptInTraceAndDumpsOutTheSameEveryTime) {
     Options o = probe(4);
-    o.record.inputFile = write("moves.txt", "1 tap 50 60\n2 touch began 10 20\n3 touch moved 30 20\n3 touch ended 35 25\n");
+    o.record.inputFile =
+        write("moves.txt", "1 tap 50 60\n2 touch began 10 20\n3 touch moved 30 20\n3 touch ended 35 25\n");
     o.record.dumpFrames = {0, 3};
     o.record.traceFile = file("first.txt");
     ASSERT_EQ(runBrimwood(o), 0);
@@ -46,8 +47,10 @@ TEST_F(HeadlessRun, ScriptInTraceAndDumpsOutTheSameEveryTime) {
     // The seeded text is the only difference a seed makes here; the state lines are the game's.
     std::vector<std::string> stable, luck;
     for (const std::string& line : lines(first)) {
-        if (line.find(" luck ") != std::string::npos) luck.push_back(line);
-        else if (line.find(" state") == std::string::npos) stable.push_back(line);
+        if (line.find(" luck ") != std::string::npos)
+            luck.push_back(line);
+        else if (line.find(" state") == std::string::npos)
+            stable.push_back(line);
     }
     const std::vector<std::string> expected = {
         "0 scene.enter probe",

@@ -12,9 +12,29 @@ namespace {
 TEST(Options, ReadsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parseOptions({"--headless", "--scene", "topuy29", "--frames", "120", "--seed", "7", "--input", "in.txt",
-                              "--trace", "-", "--dump", "0,30", "--dump", "5", "--screenshot", "90:shot.png",
-                              "--screenshot", "60:early.png", "--platform", "Android", "--assets", "/tmp/art"},
+    ASSERT_TRUE(parseOptions({"--headless",
+                              "--scene",
+                              "topuy29",
+                              "--frames",
+                              "120",
+                              "--seed",
+                              "7",
+                              "--input",
+                              "in.txt",
+                              "--trace",
+                              "-",
+                              "--dump",
+                              "0,30",
+                              "--dump",
+                              "5",
+                              "--screenshot",
+                              "90:shot.png",
+                              "--screenshot",
+                              "60:early.png",
+                              "--platform",
+                              "Android",
+                              "--assets",
+                              "/tmp/art"},
                              o, error))
         << error;
     EXPECT_TRUE(o.headless);

@@ -57,7 +57,8 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               ("brimwood-main-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::create_directories(dir);
-        savePng(dir / "dot.png", 10, 10, [](SDL_Surface* s) { SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 0)); });
+        savePng(dir / "dot.png", 10, 10,
+                [](SDL_Surface* s) { SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 0)); });
         savePng(dir / "sheet.png", 20, 10, [](SDL_Surface* s) {
             SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
             SDL_FillRect(s, &left, SDL_MapRGB(s->format, 255, 0, 0));

@@ -14,7 +14,9 @@ struct EmptyScene : Scene {
 
 class StartUp : public ::testing::Test {
 protected:
-    StartUp() { SceneManager::registerScene("topuy33", [] { return std::make_unique<EmptyScene>(); }); }
+    StartUp() {
+        SceneManager::registerScene("topuy33", [] { return std::make_unique<EmptyScene>(); });
+    }
     Engine run{RunConfig{}};
 };
 

@@ -43,10 +43,11 @@ TEST_F(EngineTest, OneShotsHoldTheLowestFreeChannelUntilTheyEnd) {
     EXPECT_EQ(run->audio.play(pop, 0), 2);
     run->audio.pause(1);
     run->audio.resume(1);
-    EXPECT_EQ(run->trace.lines(), (std::vector<std::string>{
-        "0 audio.load music.wav", "0 audio.load pop.wav", "0 audio.play music.wav 1 -1",
-        "0 audio.play pop.wav 2 0", "2 audio.play pop.wav 3 0", "3 audio.play pop.wav 2 0",
-        "103 audio.play pop.wav 2 0", "103 audio.pause 1", "103 audio.resume 1"}));
+    EXPECT_EQ(
+        run->trace.lines(),
+        (std::vector<std::string>{"0 audio.load music.wav", "0 audio.load pop.wav", "0 audio.play music.wav 1 -1",
+                                  "0 audio.play pop.wav 2 0", "2 audio.play pop.wav 3 0", "3 audio.play pop.wav 2 0",
+                                  "103 audio.play pop.wav 2 0", "103 audio.pause 1", "103 audio.resume 1"}));
     EXPECT_EQ(mixer.calls.front(), "play 1 -1");
     EXPECT_EQ(mixer.calls.back(), "resume 1");
 }
@@ -83,7 +84,8 @@ TEST_F(EngineTest, TheLengthComesFromTheFile) {
         run->audio.load("missing.mp3");
         ADD_FAILURE() << "a missing sound loaded";
     } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("missing.mp3\": No such file or directory"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("missing.mp3\": No such file or directory"), std::string::npos)
+            << e.what();
     }
 }
 

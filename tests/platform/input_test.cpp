@@ -72,8 +72,8 @@ TEST_F(TouchTest, ReceiversAreFixedWhenDeliveryStartsAndTheTouchBegan) {
     // d was made during this touch, in a freed slot: the touch's later phases pass it by.
     touch(Phase::moved, 100, 100);
     touch(Phase::ended, 100, 100);
-    EXPECT_EQ(take(), (std::vector<std::string>{"s1:moved", "s2:moved", "s3:moved", "s1:ended", "s2:ended",
-                                                "s3:ended"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"s1:moved", "s2:moved", "s3:moved", "s1:ended", "s2:ended", "s3:ended"}));
     touch(Phase::began, 100, 100);  // the next touch reaches it
     EXPECT_EQ(take(), (std::vector<std::string>{"d:began", "s1:began", "s2:began", "s3:began"}));
 }

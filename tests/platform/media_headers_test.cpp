@@ -134,9 +134,9 @@ std::string mp3Frames(std::uint32_t header, std::size_t frameBytes, int count) {
 }
 
 TEST(MediaHeaders, ASoundsLengthIsTheSumOfItsFrames) {
-    const std::string mpeg1 = mp3Frames(0xFFFB9064, 417, 100);   // 128 kbit/s, 44.1 kHz: 1152 samples a frame
-    const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);    // 80 kbit/s, 22.05 kHz: 576 samples a frame
-    const std::string padded = mp3Frames(0xFFFB9264, 418, 100);  // the same with a padding byte
+    const std::string mpeg1 = mp3Frames(0xFFFB9064, 417, 100);        // 128 kbit/s, 44.1 kHz: 1152 samples a frame
+    const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);         // 80 kbit/s, 22.05 kHz: 576 samples a frame
+    const std::string padded = mp3Frames(0xFFFB9264, 418, 100);       // the same with a padding byte
     const std::string mpeg1At48kHz = mp3Frames(0xFFFB9464, 384, 10);  // 128 kbit/s, 48 kHz
     const std::string mpeg25 = mp3Frames(0xFFE318C0, 72, 8400);       // 8 kbit/s, 8 kHz: 72 ms a frame
     std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, 'x');

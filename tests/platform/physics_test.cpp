@@ -32,7 +32,9 @@ protected:
     }
 
     void listen(Obj o) {
-        o.setCollisionListener([this](const CollisionEvent& e) { hits.push_back({e.self.name(), e.other.name(), e.phase}); });
+        o.setCollisionListener([this](const CollisionEvent& e) {
+            hits.push_back({e.self.name(), e.other.name(), e.phase});
+        });
     }
 
     Obj floor;
@@ -82,7 +84,9 @@ TEST_F(PhysicsTest, AHandlerMayRemoveItsOwnObject) {
         me.remove();
         EXPECT_EQ(self.name(), "");  // the captured state is still readable after the removal
     });
-    floor.setCollisionListener([&](const CollisionEvent& e) { hits.push_back({e.self.name(), e.other.name(), e.phase}); });
+    floor.setCollisionListener([&](const CollisionEvent& e) {
+        hits.push_back({e.self.name(), e.other.name(), e.phase});
+    });
     frames(60);
     EXPECT_FALSE(crate.exists());
     EXPECT_LE(hits.size(), 1u);  // only if the floor came first
@@ -184,12 +188,35 @@ TEST_F(PhysicsTest, BodiesAreMovedInBox2DOnlyWhenThatChangesSomething) {
         std::uint64_t writes;
     };
     const Case cases[] = {
-        {"a static body set where it is", [&] { floor.setX(100); floor.setY(300); floor.setRotation(0); }, 0},
-        {"a static body moved, then set there twice more", [&] { floor.setX(90); floor.setX(90); floor.moveBy(0, 0); }, 1},
+        {"a static body set where it is",
+         [&] {
+             floor.setX(100);
+             floor.setY(300);
+             floor.setRotation(0);
+         },
+         0},
+        {"a static body moved, then set there twice more",
+         [&] {
+             floor.setX(90);
+             floor.setX(90);
+             floor.moveBy(0, 0);
+         },
+         1},
         // The step moved it: even its own place is news to the broad phase.
         {"a falling body pinned where it is", [&] { crate.setX(crate.x()); }, 1},
-        {"a falling body pinned three times", [&] { crate.setX(100); crate.setX(100); crate.rotate(0); }, 1},
-        {"a body moved, then turned", [&] { crate.moveBy(1, 0); crate.rotate(5); }, 2},
+        {"a falling body pinned three times",
+         [&] {
+             crate.setX(100);
+             crate.setX(100);
+             crate.rotate(0);
+         },
+         1},
+        {"a body moved, then turned",
+         [&] {
+             crate.moveBy(1, 0);
+             crate.rotate(5);
+         },
+         2},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = run->physics.bodyWrites();

@@ -36,7 +36,8 @@ TEST(ReadFile, ReadsAWholeFileWithinItsBoundAndRefusesAnyOther) {
         {"empty", text(""), 10, "", "", false},
         {"one byte past", text("ten bytes!!"), 10, std::nullopt, "larger than 10 bytes", true},
         // Sparse: the bound is seen from the file's size, so nothing of it is read.
-        {"far past", [](const fs::path& p) {
+        {"far past",
+         [](const fs::path& p) {
              std::ofstream{p};
              fs::resize_file(p, kImageFileLimit + 1);
          },
@@ -45,8 +46,8 @@ TEST(ReadFile, ReadsAWholeFileWithinItsBoundAndRefusesAnyOther) {
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, 10, std::nullopt, "Is a directory", false},
         {"endless", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, kImageFileLimit, std::nullopt,
          "cannot be read to its end (not a regular file)", true},
-        {"fifo without a writer", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, 10,
-         std::nullopt, "cannot be read to its end (not a regular file)", true},
+        {"fifo without a writer", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, 10, std::nullopt,
+         "cannot be read to its end (not a regular file)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,9 +19,9 @@ struct FrameCase {
 
 TEST(SpriteSheet, FramesAreNumberedRowByRow) {
     const FrameCase cases[] = {
-        {heroine, 1, 0, 0},      {heroine, 11, 44, 177}, {heroine, 17, 44, 295}, {heroine, 19, 0, 354},
-        {purple, 2, 34.4, 0},    {purple, 5, 137.6, 0},  {purple, 6, 0, 32},     {purple, 30, 137.6, 160},
-        {green, 5, 145.6, 0},    {green, 6, 0, 33},      {green, 31, 0, 198},    {button, 2, 141, 0},
+        {heroine, 1, 0, 0},   {heroine, 11, 44, 177}, {heroine, 17, 44, 295}, {heroine, 19, 0, 354},
+        {purple, 2, 34.4, 0}, {purple, 5, 137.6, 0},  {purple, 6, 0, 32},     {purple, 30, 137.6, 160},
+        {green, 5, 145.6, 0}, {green, 6, 0, 33},      {green, 31, 0, 198},    {button, 2, 141, 0},
     };
     for (const FrameCase& c : cases) {
         const FrameRect r = frameRect(c.layout, c.frame);
@@ -43,6 +43,7 @@ TEST(SpriteSheet, SequenceTimeIsSharedEvenlyAmongItsEntries) {
     const AnimationSequence jump{"jump", {11, 12, 13, 14, 15, 16}, 700, 1};
     const AnimationSequence onon{"onon", frameRange(1, 32), 500, 0};
     const AnimationSequence twice{"twice", {1, 2}, 100, 2};
+    // clang-format off
     const EntryCase cases[] = {
         {right, 0, 0},        {right, 359, 0},   {right, 360, 1},   {right, 1799, 4},
         {right, 1800, 0},     // a repeating sequence starts its next pass at once
@@ -51,6 +52,7 @@ TEST(SpriteSheet, SequenceTimeIsSharedEvenlyAmongItsEntries) {
         {onon, 300, 6},       // 100 ms at 15.625 ms an entry
         {twice, 450, 1},      {twice, 600, 1},   {twice, 5000, 1},
     };
+    // clang-format on
     for (const EntryCase& c : cases)
         EXPECT_EQ(sequenceEntryAt(c.seq, c.elapsedThirds), c.entry) << c.seq.name << " at " << c.elapsedThirds;
 }

@@ -12,8 +12,8 @@ namespace bw::test {
 
 inline std::string describe(const Stage& stage, const PlacedText& p) {
     const DisplayObject& o = stage.at(p.id);
-    return o.name + " \"" + o.source + "\" drawn " + std::to_string(p.drawn.left) + ".." + std::to_string(p.drawn.right) +
-           " x " + std::to_string(p.drawn.top) + ".." + std::to_string(p.drawn.bottom);
+    return o.name + " \"" + o.source + "\" drawn " + std::to_string(p.drawn.left) + ".." +
+           std::to_string(p.drawn.right) + " x " + std::to_string(p.drawn.top) + ".." + std::to_string(p.drawn.bottom);
 }
 
 // One line per fault of the stage as the renderer would lay it out now; empty when there is none.

@@ -33,21 +33,22 @@ TEST_P(TimerDueTimes, FireInTheFirstFrameThatReachedTheirDueTime) {
     EXPECT_EQ(runs, c.runFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timers, TimerDueTimes, ::testing::Values(
-    // 100 ms is exactly frame 3.
-    TimerCase{"once", 100, 1, 6, {3}},
-    TimerCase{"three times without drift", 50, 3, 8, {2, 3, 5}},
-    // Runs at 30, 60, 90 | 120, 150, 180 | 210, 240, 270, 300 ms: every due run fires.
-    TimerCase{"catches up inside a frame", 10, 0, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3, 3}},
-    TimerCase{"zero delay", 0, 2, 3, {1, 1}},
-    TimerCase{"negative delay", -5, 1, 3, {1}},
-    // A zero delay for ever counts as 1 ms, so the pass ends: 33 runs by 33.3 ms.
-    TimerCase{"zero delay for ever", 0, 0, 1, std::vector<std::int64_t>(33, 1)}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) if (ch == ' ') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Timers, TimerDueTimes,
+                         ::testing::Values(
+                             // 100 ms is exactly frame 3.
+                             TimerCase{"once", 100, 1, 6, {3}},
+                             TimerCase{"three times without drift", 50, 3, 8, {2, 3, 5}},
+                             // Runs at 30, 60, 90 | 120, 150, 180 | 210, 240, 270, 300 ms: every due run fires.
+                             TimerCase{"catches up inside a frame", 10, 0, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3, 3}},
+                             TimerCase{"zero delay", 0, 2, 3, {1, 1}}, TimerCase{"negative delay", -5, 1, 3, {1}},
+                             // A zero delay for ever counts as 1 ms, so the pass ends: 33 runs by 33.3 ms.
+                             TimerCase{"zero delay for ever", 0, 0, 1, std::vector<std::int64_t>(33, 1)}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 TEST(Timers, StartFromTheFrameTheyWereMadeIn) {
     Clock clock;

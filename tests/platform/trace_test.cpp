@@ -10,9 +10,8 @@ using test::EngineTest;
 
 TEST(FormatNumber, AtMostThreeDecimalsWithoutTrailingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {155, "155"},      {272.6, "272.6"}, {-0.01, "-0.01"}, {0.001, "0.001"}, {1.23456, "1.235"},
-        {100.0, "100"},    {-3, "-3"},       {0.0004, "0"},    {-0.0004, "0"},   {-0.0, "0"},
-        {1e6, "1000000"},  {2.50, "2.5"},
+        {155, "155"}, {272.6, "272.6"}, {-0.01, "-0.01"}, {0.001, "0.001"}, {1.23456, "1.235"}, {100.0, "100"},
+        {-3, "-3"},   {0.0004, "0"},    {-0.0004, "0"},   {-0.0, "0"},      {1e6, "1000000"},   {2.50, "2.5"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(formatNumber(value), text) << value;
 }
@@ -31,15 +30,15 @@ TEST_F(EngineTest, ServicesRecordEveryCallUnderItsFrame) {
     run->log.write("hello");
 
     EXPECT_EQ(run->trace.lines(), (std::vector<std::string>{
-        "0 ads.init admob unit-a",
-        "0 log ads: admob ready with unit unit-a",
-        "0 social.install 100000000000001",
-        "0 social.request me/feed POST message=Hi,Im playing Brimwood",
-        "0 social.login 100000000000001 publish_actions,email",
-        "1 ads.show interstitial",
-        "1 games.show leaderboards",
-        "1 log hello",
-    }));
+                                      "0 ads.init admob unit-a",
+                                      "0 log ads: admob ready with unit unit-a",
+                                      "0 social.install 100000000000001",
+                                      "0 social.request me/feed POST message=Hi,Im playing Brimwood",
+                                      "0 social.login 100000000000001 publish_actions,email",
+                                      "1 ads.show interstitial",
+                                      "1 games.show leaderboards",
+                                      "1 log hello",
+                                  }));
     // Offline, in the order asked; the request made before the login waited for a listener.
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(replies[0].name, "request");

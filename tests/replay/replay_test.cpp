@@ -47,8 +47,8 @@ void hashFrame(const Engine& run, std::size_t traceFrom, Hash& hash) {
         const DisplayObject& o = run.stage.at(id);
         hash.add(o.name);
         hash.add(o.source);
-        for (double v : {double(o.kind), o.x, o.y, o.rotation, o.xScale, o.yScale, double(o.visible),
-                         double(o.sequence)})
+        for (double v :
+             {double(o.kind), o.x, o.y, o.rotation, o.xScale, o.yScale, double(o.visible), double(o.sequence)})
             hash.add(v);
     }
     for (const auto& [name, value] : run.state()) {
@@ -127,7 +127,8 @@ TEST_P(EveryRoad, PlaysAsRecorded) {
     // Recording: each scene writes its line to the folder the script gathers them from.
     if (const char* folder = std::getenv("BRIMWOOD_RECORD_REPLAYS")) {
         std::ofstream(std::string(folder) + "/" + road.scene) << actual << "\n";
-        for (const std::string& step : missed) std::printf("%s: gave up waiting at %s\n", road.scene.c_str(), step.c_str());
+        for (const std::string& step : missed)
+            std::printf("%s: gave up waiting at %s\n", road.scene.c_str(), step.c_str());
         std::remove(scriptFile.c_str());
         return;
     }
@@ -148,7 +149,8 @@ TEST_P(EveryRoad, PlaysAsRecorded) {
     ADD_FAILURE() << road.scene << ": the replay first differs in frames " << from << " to " << to
                   << (window < 0 ? " (only the road's length differs)" : "") << "\nreplay: brimwood --headless --scene "
                   << road.scene << " --seed " << kSeed << " --frames " << to << " --input " << scriptFile
-                  << " --trace - --dump " << frames << "\nIf the change meant this, record again: scripts/record-replays";
+                  << " --trace - --dump " << frames
+                  << "\nIf the change meant this, record again: scripts/record-replays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryRoad, ::testing::ValuesIn(kRoads),

@@ -27,8 +27,7 @@ std::vector<RoadStep> parseRoad(const std::string& road) {
         const bool named = !step.name.empty();
         const std::size_t n = step.numbers.size();
         const bool valid = (step.verb == "tap" && (named ? n == 0 : n == 2 && step.goal.empty())) ||
-                           (step.verb == "poke" && named && n == 0) ||
-                           (step.verb == "until" && named && n == 0) ||
+                           (step.verb == "poke" && named && n == 0) || (step.verb == "until" && named && n == 0) ||
                            (step.verb == "swipe" && !named && n == 3) || (step.verb == "run" && !named && n == 1);
         if (!valid) throw std::invalid_argument("bad road step \"" + part + "\"");
         steps.push_back(step);
@@ -69,7 +68,8 @@ void RoadPlayer::play(std::int64_t frame, Engine& run) {
             continue;
         }
         if (!patient || (step.verb == "poke" && !shown(run.stage, step.name, true))) {
-            if (!patient) missed_.push_back(step.verb + " " + step.name + " (from frame " + std::to_string(waitingSince_) + ")");
+            if (!patient)
+                missed_.push_back(step.verb + " " + step.name + " (from frame " + std::to_string(waitingSince_) + ")");
             advance();
             continue;
         }

@@ -58,18 +58,14 @@ void StageRenderer::draw(Stage& stage) {
         SDL_Rect source{};
         const SDL_Rect* sourcePart = nullptr;
         switch (object.kind) {
-        case ObjectKind::image:
-            texture = fileTexture(object.source, object.name);
-            break;
-        case ObjectKind::sprite:
-            if (!object.sheet) break;
-            texture = fileTexture(object.sheet->file, object.name);
-            source = sourceRect(frameRect(object.sheet->layout, stage.handleOf(id).frame()));
-            sourcePart = &source;
-            break;
-        case ObjectKind::text:
-            texture = textTexture(id, object);
-            break;
+            case ObjectKind::image: texture = fileTexture(object.source, object.name); break;
+            case ObjectKind::sprite:
+                if (!object.sheet) break;
+                texture = fileTexture(object.sheet->file, object.name);
+                source = sourceRect(frameRect(object.sheet->layout, stage.handleOf(id).frame()));
+                sourcePart = &source;
+                break;
+            case ObjectKind::text: texture = textTexture(id, object); break;
         }
         if (!texture) continue;
 

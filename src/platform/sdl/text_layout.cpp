@@ -103,11 +103,13 @@ Box TextLayout::ink(const std::string& text, int fontSize) {
     if (cached.lastUsed == 0) {
         cached.box = {0, 0, 1, 1};
         // Blended text is 32-bit ARGB, alpha in the top byte.
-        SDL_Surface* pixels = TTF_RenderUTF8_Blended(assets_.font(fontSize), text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* pixels =
+            TTF_RenderUTF8_Blended(assets_.font(fontSize), text.c_str(), SDL_Color{255, 255, 255, 255});
         if (pixels && pixels->w > 0 && pixels->h > 0) {
             int left = pixels->w, top = pixels->h, right = 0, bottom = 0;
             for (int y = 0; y < pixels->h; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
                 for (int x = 0; x < pixels->w; ++x) {
                     if ((row[x] >> 24) == 0) continue;
                     left = std::min(left, x);
@@ -157,8 +159,8 @@ void TextLayout::separateOverlaps(const Stage& stage) {
             const DisplayObject& ob = stage.at(b.id);
             const double across = shrinkApart(oa.x, a.drawn.left - oa.x, a.drawn.right - oa.x, ob.x,
                                               b.drawn.left - ob.x, b.drawn.right - ob.x);
-            const double down = shrinkApart(oa.y, a.drawn.top - oa.y, a.drawn.bottom - oa.y, ob.y,
-                                            b.drawn.top - ob.y, b.drawn.bottom - ob.y);
+            const double down = shrinkApart(oa.y, a.drawn.top - oa.y, a.drawn.bottom - oa.y, ob.y, b.drawn.top - ob.y,
+                                            b.drawn.bottom - ob.y);
             const std::size_t ra = root(parent, i), rb = root(parent, j);
             const double k = std::min({std::max(across, down), groupShrink[ra], groupShrink[rb]});
             parent[rb] = ra;

@@ -20,9 +20,9 @@ struct Box {
 
 struct PlacedText {
     std::uint32_t id = 0;
-    double shrink = 1;  // drawing scale on top of the object's own
-    Box drawn;          // the inked pixels as drawn
-    bool shown = false; // visible and not covered whole by an image drawn later
+    double shrink = 1;   // drawing scale on top of the object's own
+    Box drawn;           // the inked pixels as drawn
+    bool shown = false;  // visible and not covered whole by an image drawn later
 };
 
 class TextLayout {

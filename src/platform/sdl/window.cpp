@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "platform/engine.h"
-#include "platform/settings.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/settings.h"
 
 namespace bw {
 
@@ -29,8 +29,8 @@ Window::Window(Engine& engine) : engine_(engine) {
     SDL_RenderSetLogicalSize(renderer_, kFieldWidth, kFieldHeight);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        field_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFieldWidth,
-                                   kFieldHeight);
+        field_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFieldWidth, kFieldHeight);
     stageRenderer_ = std::make_unique<StageRenderer>(renderer_, engine_.assets);
 
     // With no sound card, finding that out takes longer than starting the game.
@@ -65,18 +65,18 @@ bool asksToQuit(const SDL_Event& event) {
 void Window::notePause(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: paused_.hidden = true; break;
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_EXPOSED: paused_.hidden = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        hadFocus_ = true;
-        paused_.unfocused = false;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: paused_.unfocused = hadFocus_; break;
-    default: break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: paused_.hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED: paused_.hidden = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hadFocus_ = true;
+            paused_.unfocused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: paused_.unfocused = hadFocus_; break;
+        default: break;
     }
 }
 
