@@ -131,7 +131,8 @@ std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
         const std::string_view id = bytes.substr(at, 4);
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
         if (size > bytes.size() - at - 8) break;
-        if (id == "fmt " && size >= 16 && !bytesPerSecond) {
+        if (id == "fmt " && !bytesPerSecond) {
+            if (size < 16) break;
             bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
             if (!bytesPerSecond) return std::nullopt;
         }
