@@ -10,7 +10,11 @@
 namespace bw::test {
 namespace {
 
-using LeftoverApplesTest = GameFixture;
+class LeftoverApplesTest : public GameFixture {
+protected:
+    // The tutorial's records: demoso's tutorial plays on the game's names, the others on the copy's.
+    TutorialSteps& tutorialOf(const std::string& scene) { return scene == "demoso" ? s().steps : s().stepsz; }
+};
 
 TEST_F(LeftoverApplesTest, AnUncaughtTutorialAppleStaysWhereItLiesAfterPlay) {
     struct Case {
@@ -31,8 +35,7 @@ TEST_F(LeftoverApplesTest, AnUncaughtTutorialAppleStaysWhereItLiesAfterPlay) {
             if (step == 's') tap(400, 295);  // the story's continue
             frames(1);
         }
-        const bool gameNames = c.scene == std::string("demoso");
-        TutorialSteps& t = gameNames ? s().steps : s().stepsz;
+        TutorialSteps& t = tutorialOf(c.scene);
         // Next button 2 as its gestures bring it, then the apples drop and come to rest.
         t.stepvary1z = t.stepvary2z = t.impc = 1;
         frames(1);
@@ -67,34 +70,17 @@ TEST_F(LeftoverApplesTest, AnUncaughtTutorialAppleStaysWhereItLiesAfterPlay) {
 // The same tutorial played by hand: the heroine catches the first apple and her thrown apple
 // knocks the second just before play. Knocked on the frictionless floor, it stays where it lies.
 TEST_F(LeftoverApplesTest, AnAppleKnockedByAThrownOneStaysWhereItLiesAfterPlay) {
-    struct Touch {
-        int frame;
-        Phase phase;
-        double x, y;
-    };
-    const Touch touches[] = {
-        {60, Phase::began, 155, 270},  {60, Phase::ended, 155, 270},  {64, Phase::began, 200, 90},
-        {64, Phase::ended, 200, 90},   {70, Phase::began, 300, 160},  {71, Phase::moved, 330, 160},
-        {72, Phase::ended, 330, 160},  {76, Phase::began, 50, 200},   {76, Phase::ended, 50, 200},
-        {270, Phase::began, 100, 160}, {271, Phase::moved, 90, 160},  {272, Phase::ended, 90, 160},
-        {277, Phase::began, 300, 100}, {277, Phase::ended, 300, 100}, {281, Phase::began, 250, 78},
-        {281, Phase::ended, 250, 78},  // play
-    };
-    constexpr int kPlayFrame = 281;
+    // The touches up to play, as a player gives them.
+    const std::string touches =
+        "60 tap 155 270\n64 tap 200 90\n"
+        "70 touch began 300 160\n71 touch moved 330 160\n72 touch ended 330 160\n76 tap 50 200\n"
+        "270 touch began 100 160\n271 touch moved 90 160\n272 touch ended 90 160\n"  // the throw
+        "277 tap 300 100\n281 tap 250 78\n";                                         // play
     for (const char* scene : {"demosi", "demoso", "demosi1", "demosi2", "demosi3", "demosi4"}) {
         SCOPED_TRACE(scene);
         enter(scene, 7);
-        double xStart = 0, yStart = 0;
-        for (int frame = 1; frame <= kPlayFrame; ++frame) {
-            for (const Touch& t : touches) {
-                if (t.frame != frame) continue;
-                if (t.phase == Phase::began) xStart = t.x, yStart = t.y;
-                touch(t.phase, t.x, t.y, xStart, yStart);
-            }
-            frames(1);
-        }
-        const bool gameNames = scene == std::string("demoso");
-        const TutorialSteps& t = gameNames ? s().steps : s().stepsz;
+        playScript(touches, 281);
+        const TutorialSteps& t = tutorialOf(scene);
         ASSERT_NE(run->scenes.current(), scene);  // in the game that play enters
         ASSERT_FALSE(t.appl1z);                   // caught
         const Obj apple = t.appl2z;
