@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/media_headers.h"
+#include "platform/png_check.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;

@@ -1,9 +1,9 @@
 #include "platform/audio.h"
 
 #include "platform/assets.h"
-#include "platform/media_headers.h"
 #include "platform/quoted.h"
 #include "platform/read_file.h"
+#include "platform/sound_check.h"
 #include "platform/trace.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #pragma once
-// What a scene's load needs to know of an image or a sound, read from the file without decoding
-// it: an image's size, a sound's playing time, and whether the decoder can take it. Decoding waits
-// until it is drawn or played.
+// The check of a PNG image at load: its size, and that the decoder takes the whole of it. The image
+// data is inflated to see that it fills the image's rows, then dropped; decoding into pixels waits
+// until the image is first drawn.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,19 +27,5 @@ constexpr std::uint64_t kLargestImagePixels = 4096 * 1024;
 // filter. Only what the optional chunks hold is left to the decoder, which skips a bad one.
 // Nothing, with the reason in `problem`, when the bytes are not such a PNG.
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
-
-// Bounds on what a sound may be, far beyond the game's own (its longest plays 30 s), so that
-// nothing handed to the mixer is outside what its decoding and conversion take.
-constexpr int kLongestSoundMs = 10 * 60 * 1000;
-constexpr unsigned kMostSoundChannels = 8;
-constexpr unsigned kLowestSoundRate = 8000;  // samples a second
-constexpr unsigned kHighestSoundRate = 192000;
-
-// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples, as
-// long as they keep the first one's rate) or of a WAV file of plain or float samples within the
-// bounds above. Nothing, with the reason in `problem`, when the bytes are neither, or the sound
-// is longer than kLongestSoundMs. Of an MP3 only the frames' headers are read: damage inside a
-// frame is heard, as noise or silence, when it plays.
-std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
 
 }  // namespace bw
