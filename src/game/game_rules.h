@@ -4,7 +4,7 @@
 // reference's, and each is read at the one place where versions differ. One line a setting.
 #include <optional>
 
-#include "game/screens.h"
+#include "game/screen_states.h"
 
 namespace bw {
 

@@ -5,16 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "game/screen_states.h"
 #include "game/sheets.h"
 #include "platform/engine.h"
 
 namespace bw {
-
-// The game scene's screen states, the values of wincon (the stand-alone tutorials number their own).
-constexpr double kFirstScreen = 0;     // the title or the start screen
-constexpr double kStoryScreen = 1;     // the story
-constexpr double kTutorialScreen = 2;  // the tutorial
-constexpr double kGameScreen = 3;      // the game
 
 struct Screens {
     double wincon = kFirstScreen;              // the screen state: kFirstScreen ... kGameScreen

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/headless/parse_number.h"
+#include "platform/parse_number.h"
 #include "platform/quoted.h"
 
 namespace bw {

@@ -78,7 +78,9 @@ public:
     void stopBody();            // no speed left in its body, along or around
     void setFalls(bool falls);  // whether gravity pulls its body; one that does not stays where it is put
     // Lets its body fall asleep once it has lain still for half a second: asleep, it costs a
-    // step nothing and keeps its place until something touches or moves it. No other body sleeps.
+    // step nothing and keeps its place until something touches it. Only for a body that nothing
+    // moves again: turning its gravity on, or a static body moved onto it, does not wake it,
+    // which is why no other body sleeps.
     void letRest();
 
     void setTouchListener(TouchListener fn);

@@ -85,7 +85,11 @@ b2Body* Physics::createBody(std::uint32_t objectId, std::uint32_t generation, co
     def.angle = radians(object.rotation);
     // Continuous collision against static bodies stays on without bullets.
     def.bullet = false;
-    def.allowSleep = false;  // until it is let rest
+    // Box2D lets every body sleep by default; here only a body let rest (Obj::letRest) may. The
+    // game turns gravity on and off and moves static bodies, and neither wakes a sleeping body: a
+    // heroine put back would hang where she was put, and a platform slid onto a sleeping body
+    // would go through it. A body that nothing moves again may sleep and cost no step.
+    def.allowSleep = false;
     def.userData.pointer = packBody(options);
     b2Body* body = world_->CreateBody(&def);
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "main/options.h"
-#include "platform/headless/parse_number.h"
+#include "platform/parse_number.h"
 
 namespace bw {
 namespace {

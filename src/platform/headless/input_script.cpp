@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/parse_number.h"
+#include "platform/parse_number.h"
 #include "platform/quoted.h"
 #include "platform/read_file.h"
 

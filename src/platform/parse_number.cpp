@@ -1,4 +1,4 @@
-#include "platform/headless/parse_number.h"
+#include "platform/parse_number.h"
 
 #include <charconv>
 #include <cmath>
