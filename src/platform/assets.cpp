@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/quiet_stderr.h"
@@ -14,26 +13,30 @@
 namespace bw {
 namespace {
 
-AssetError imageError(const std::string& file, const std::string& forWhat, const std::string& reason) {
-    return AssetError("cannot load image " + quotedName(file) + " for " + forWhat + ": " + reason);
+AssetError imageError(const std::string& path, const std::string& forWhat, const std::string& reason) {
+    return AssetError("cannot load image " + quotedName(path) + " for " + forWhat + ": " + reason);
 }
+
+std::uint64_t pixelsOf(ImageSize size) { return std::uint64_t(size.width) * size.height; }
 
 AssetError fontError(const std::string& file, const std::string& reason) {
     return AssetError("cannot load font " + quotedName(file) + ": " + reason);
 }
 
 // The image's bytes and size, read within the bound and checked whole; throws AssetError.
-std::string readImage(const std::string& path, const std::string& file, const std::string& forWhat, ImageSize& size) {
+std::string readImage(const std::string& path, const std::string& forWhat, ImageSize& size) {
     ReadProblem problem;
     std::optional<std::string> bytes = readFile(path, kImageFileLimit, problem);
     std::optional<ImageSize> checked;
     if (bytes) checked = pngSize(*bytes, problem.reason);
-    if (!checked) throw imageError(file, forWhat, problem.reason);
+    if (!checked) throw imageError(path, forWhat, problem.reason);
     size = *checked;
     return std::move(*bytes);
 }
 
 }  // namespace
+
+void SurfaceFree::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Assets::Assets() : fontFile_(BRIMWOOD_FONT) {}
 
@@ -42,26 +45,35 @@ Assets::~Assets() { clear(); }
 ImageSize Assets::imageSize(const std::string& file, const std::string& forWhat) {
     if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
     ImageSize size;
-    readImage(path(file), file, forWhat, size);
-    sizes_[file] = size;
+    readImage(path(file), forWhat, size);
+    admit(file, forWhat, size);
     return size;
 }
 
-SDL_Surface* Assets::image(const std::string& file, const std::string& forWhat) {
-    auto found = images_.find(file);
-    if (found != images_.end()) return found->second;
+OwnedSurface Assets::image(const std::string& file, const std::string& forWhat) {
     // Checked again as at load: the file may have changed since, and the decoder takes only
     // what the check passes.
     ImageSize size;
-    const std::string bytes = readImage(path(file), file, forWhat, size);
-    SDL_Surface* surface = nullptr;
+    const std::string bytes = readImage(path(file), forWhat, size);
+    admit(file, forWhat, size);
+    OwnedSurface surface;
     {
         const QuietStderr quiet;
-        surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     }
-    if (!surface) throw imageError(file, forWhat, IMG_GetError());
-    images_[file] = surface;
+    if (!surface) throw imageError(path(file), forWhat, IMG_GetError());
     return surface;
+}
+
+void Assets::admit(const std::string& file, const std::string& forWhat, ImageSize size) {
+    // A file read again counts once, at its size now.
+    const auto known = sizes_.find(file);
+    const std::uint64_t others = pixels_ - (known != sizes_.end() ? pixelsOf(known->second) : 0);
+    if (others + pixelsOf(size) > kAllImagesPixels)
+        throw imageError(path(file), forWhat,
+                         "over the budget of all images together (" + std::to_string(kAllImagesPixels) + " pixels)");
+    sizes_[file] = size;
+    pixels_ = others + pixelsOf(size);
 }
 
 TTF_Font* Assets::font(int size) {
@@ -91,15 +103,13 @@ void Assets::textSize(const std::string& text, int size, int& w, int& h) {
 }
 
 void Assets::clear() {
-    for (auto& [file, surface] : images_) SDL_FreeSurface(surface);
-    images_.clear();
     sizes_.clear();
+    pixels_ = 0;
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
 }
 
 std::string defaultAssetDir() {
-    if (const char* dir = std::getenv("BRIMWOOD_ASSETS"); dir && *dir) return dir;
     if (std::filesystem::is_directory(BRIMWOOD_SOURCE_ASSETS)) return BRIMWOOD_SOURCE_ASSETS;
     return BRIMWOOD_INSTALLED_ASSETS;
 }

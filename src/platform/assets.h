@@ -1,7 +1,9 @@
 #pragma once
 // Finds image and font data by file name. An image's size is read from its header when a scene
-// names it; the image is decoded when it is first drawn.
+// names it; the image is decoded when it is first drawn, and kept only as the drawing's texture.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,15 @@ struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The pixels of all images together: far above the game's own 1.7 million, and few enough that
+// their textures, at 4 bytes a pixel, keep a window or a screenshot run under 512 MB.
+constexpr std::uint64_t kAllImagesPixels = 8 * kLargestImagePixels;
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+};
+using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
 class Assets {
 public:
     Assets();
@@ -29,10 +40,11 @@ public:
     void setFontFile(std::string file) { fontFile_ = std::move(file); }
 
     // The image's size, cached; throws AssetError naming the file and `forWhat` when the file is
-    // missing, unreadable, or not a whole PNG.
+    // missing, unreadable, not a whole PNG, or would take all images past kAllImagesPixels.
     ImageSize imageSize(const std::string& file, const std::string& forWhat);
-    // The decoded image, cached; throws AssetError naming `forWhat` when it cannot be read.
-    SDL_Surface* image(const std::string& file, const std::string& forWhat);
+    // The image decoded, for the caller to keep or free; throws AssetError as imageSize does, or
+    // when it does not decode.
+    OwnedSurface image(const std::string& file, const std::string& forWhat);
     // The bold font at a size, cached; throws AssetError naming the font's file when it is
     // missing, empty or not a font.
     TTF_Font* font(int size);
@@ -42,9 +54,12 @@ public:
     void clear();
 
 private:
+    // Notes the file's size against the budget of all images; throws AssetError past it.
+    void admit(const std::string& file, const std::string& forWhat, ImageSize size);
+
     std::string dir_;
     std::map<std::string, ImageSize> sizes_;
-    std::map<std::string, SDL_Surface*> images_;
+    std::uint64_t pixels_ = 0;  // of every image in sizes_
     std::map<int, TTF_Font*> fonts_;
     std::string fontFile_;
     std::string fontBytes_;  // the bold font's file, read once

@@ -53,61 +53,71 @@ std::vector<PngRows> pngPasses(ImageSize size, unsigned bitsPerPixel, bool inter
     return passes;
 }
 
-// Inflates the image data as a drawing would, keeping nothing of it: it must be one zlib stream
-// that ends where the data ends, exactly as long as its rows, each row led by a known filter.
-// Returns the reason when it is not, or "".
-std::string imageDataProblem(const std::vector<std::string_view>& chunks, const std::vector<PngRows>& passes) {
-    std::uint64_t expected = 0;
-    for (const PngRows& rows : passes) expected += rows.count * rows.bytes;
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return "cannot be checked (no memory to inflate it)";
-    std::string problem;
-    unsigned char out[1 << 16];
-    std::uint64_t inflated = 0;  // before `out`
-    std::uint64_t nextRow = 0;   // where the next row's filter byte falls
-    std::size_t pass = 0;
-    std::uint64_t rowsLeft = passes.front().count;
-    int status = Z_OK;
-    for (std::size_t c = 0; c < chunks.size() && problem.empty(); ++c) {
-        if (status == Z_STREAM_END) {
-            if (!chunks[c].empty()) problem = "damaged (bytes after the end of its image data)";
-            continue;
-        }
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunks[c].data()));
-        stream.avail_in = static_cast<uInt>(chunks[c].size());
-        do {
-            stream.next_out = out;
-            stream.avail_out = sizeof out;
-            status = inflate(&stream, Z_NO_FLUSH);
-            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-                problem = std::string("damaged (its image data does not inflate: ") +
-                          (stream.msg ? stream.msg : "not a zlib stream") + ")";
-                break;
-            }
-            const std::uint64_t got = sizeof out - stream.avail_out;
-            if (inflated + got > expected) {
-                problem = "damaged (more image data than its size holds)";
-                break;
-            }
-            // After the last row nextRow is `expected`, past whatever inflates.
-            while (nextRow < inflated + got) {
-                if (out[nextRow - inflated] > 4) {
-                    problem = "damaged (a row of its image data has an unknown filter)";
-                    break;
-                }
-                nextRow += passes[pass].bytes;
-                if (--rowsLeft == 0 && ++pass < passes.size()) rowsLeft = passes[pass].count;
-            }
-            inflated += got;
-        } while (problem.empty() && stream.avail_out == 0);
-        if (problem.empty() && status == Z_STREAM_END && stream.avail_in > 0)
-            problem = "damaged (bytes after the end of its image data)";
+// Inflates the image data as a drawing would, a chunk at a time as the chunks are walked, keeping
+// nothing of it: it must be one zlib stream that ends where the data ends, exactly as long as its
+// rows, each row led by a known filter.
+class ImageDataCheck {
+public:
+    explicit ImageDataCheck(const std::vector<PngRows>& passes) : passes_(passes) {
+        for (const PngRows& rows : passes_) expected_ += rows.count * rows.bytes;
+        rowsLeft_ = passes_.front().count;
+        started_ = inflateInit(&stream_) == Z_OK;
     }
-    inflateEnd(&stream);
-    if (problem.empty() && (status != Z_STREAM_END || inflated != expected))
-        problem = "damaged (its image data ends before its size is filled)";
-    return problem;
-}
+    ~ImageDataCheck() {
+        if (started_) inflateEnd(&stream_);
+    }
+    // zlib's state points back at its stream, so the check stays where it was made.
+    ImageDataCheck(const ImageDataCheck&) = delete;
+    ImageDataCheck& operator=(const ImageDataCheck&) = delete;
+
+    // The next chunk's data; returns the reason when the data so far is not such a stream, or "".
+    std::string add(std::string_view chunk) {
+        if (!started_) return "cannot be checked (no memory to inflate it)";
+        if (chunk.empty()) return "";
+        if (status_ == Z_STREAM_END) return "damaged (bytes after the end of its image data)";
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+        stream_.avail_in = static_cast<uInt>(chunk.size());
+        do {
+            stream_.next_out = out_;
+            stream_.avail_out = sizeof out_;
+            status_ = inflate(&stream_, Z_NO_FLUSH);
+            if (status_ == Z_NEED_DICT) return "damaged (its image data asks for a preset dictionary)";
+            if (status_ != Z_OK && status_ != Z_STREAM_END && status_ != Z_BUF_ERROR)
+                return std::string("damaged (its image data does not inflate: ") +
+                       (stream_.msg ? stream_.msg : "not a zlib stream") + ")";
+            const std::uint64_t got = sizeof out_ - stream_.avail_out;
+            if (inflated_ + got > expected_) return "damaged (more image data than its size holds)";
+            // After the last row nextRow_ is `expected_`, past whatever inflates.
+            while (nextRow_ < inflated_ + got) {
+                if (out_[nextRow_ - inflated_] > 4) return "damaged (a row of its image data has an unknown filter)";
+                nextRow_ += passes_[pass_].bytes;
+                if (--rowsLeft_ == 0 && ++pass_ < passes_.size()) rowsLeft_ = passes_[pass_].count;
+            }
+            inflated_ += got;
+        } while (stream_.avail_out == 0);
+        if (status_ == Z_STREAM_END && stream_.avail_in > 0) return "damaged (bytes after the end of its image data)";
+        return "";
+    }
+
+    // After the last chunk; returns the reason when the stream or the rows are not whole, or "".
+    std::string finish() const {
+        if (status_ != Z_STREAM_END || inflated_ != expected_)
+            return "damaged (its image data ends before its size is filled)";
+        return "";
+    }
+
+private:
+    const std::vector<PngRows>& passes_;
+    std::uint64_t expected_ = 0;
+    z_stream stream_{};
+    bool started_ = false;
+    int status_ = Z_OK;
+    unsigned char out_[1 << 16];
+    std::uint64_t inflated_ = 0;  // before `out_`
+    std::uint64_t nextRow_ = 0;   // where the next row's filter byte falls
+    std::size_t pass_ = 0;
+    std::uint64_t rowsLeft_ = 0;
+};
 
 // Four letters, and of the chunks a decoder must know (an upper-case first letter) only the
 // standard ones. Returns the reason when not, or "".
@@ -136,8 +146,9 @@ std::optional<PngHeader> pngHeader(std::string_view data, std::string& problem) 
     const std::uint32_t height = bigEndian(data, 4);
     const unsigned bitsPerPixel =
         pngBitsPerPixel(static_cast<unsigned char>(data[9]), static_cast<unsigned char>(data[8]));
+    const unsigned interlace = static_cast<unsigned char>(data[12]);
     // Compression, filter method and interlace: 0, 0, and 0 or 1.
-    if (width == 0 || height == 0 || bitsPerPixel == 0 || data[10] != 0 || data[11] != 0 || data[12] > 1) {
+    if (width == 0 || height == 0 || bitsPerPixel == 0 || data[10] != 0 || data[11] != 0 || interlace > 1) {
         problem = "damaged (a bad image header)";
         return std::nullopt;
     }
@@ -149,7 +160,7 @@ std::optional<PngHeader> pngHeader(std::string_view data, std::string& problem) 
     }
     PngHeader header;
     header.size = ImageSize{static_cast<int>(width), static_cast<int>(height)};
-    header.passes = pngPasses(header.size, bitsPerPixel, data[12] == 1);
+    header.passes = pngPasses(header.size, bitsPerPixel, interlace == 1);
     header.needsPalette = data[9] == 3;
     return header;
 }
@@ -164,7 +175,7 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
     if (bytes.substr(0, 8) != kSignature) return refuse("not a PNG image");
     std::optional<PngHeader> header;
     bool hasPalette = false;
-    std::vector<std::string_view> imageData;
+    std::optional<ImageDataCheck> imageData;
     bool imageDataEnded = false;
     for (std::size_t at = 8;;) {
         if (bytes.size() - at < 12) break;
@@ -193,13 +204,15 @@ std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem) {
         if (type == "IDAT") {
             if (imageDataEnded) return refuse("damaged (its image data is split by other chunks)");
             if (header->needsPalette && !hasPalette) return refuse("damaged (its palette is missing)");
-            imageData.push_back(data);
-        } else if (!imageData.empty()) {
+            if (!imageData) imageData.emplace(header->passes);
+            const std::string dataProblem = imageData->add(data);
+            if (!dataProblem.empty()) return refuse(dataProblem);
+        } else if (imageData) {
             imageDataEnded = true;
         }
         if (type == "IEND") {
-            if (imageData.empty()) return refuse("damaged (no image data)");
-            const std::string dataProblem = imageDataProblem(imageData, header->passes);
+            if (!imageData) return refuse("damaged (no image data)");
+            const std::string dataProblem = imageData->finish();
             if (!dataProblem.empty()) return refuse(dataProblem);
             return header->size;
         }

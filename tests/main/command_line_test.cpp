@@ -227,23 +227,33 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
     const auto growPast = [](std::uintmax_t limit) {
         return [limit](const fs::path& p) { fs::resize_file(p, limit + 1); };
     };
+    // Every image the largest there may be: each in bounds, too many together.
+    const auto everyImageLargest = [](const fs::path& p) {
+        const std::string largest =
+            test::pngFile(test::pngHeader(4096, 1024, 1, 0), test::zlibStored(std::string(1024 * 513, '\0')));
+        for (const fs::directory_entry& entry : fs::directory_iterator(p.parent_path()))
+            if (entry.path().extension() == ".png") std::ofstream(entry.path(), std::ios::binary) << largest;
+    };
     const Case cases[] = {
         {"fullsprs.png", [](const fs::path& p) { fs::remove(p); },
-         "\"fullsprs.png\" for hero: No such file or directory"},
-        {"platform1.png", cut, "\"platform1.png\" for platform1: cut short"},
-        {"monster.png", damage, "\"monster.png\" for monster1: damaged (bad checksum of its IDAT chunk)"},
+         "fullsprs.png\" for hero: No such file or directory"},
+        {"platform1.png", cut, "platform1.png\" for platform1: cut short"},
+        {"monster.png", damage, "monster.png\" for monster1: damaged (bad checksum of its IDAT chunk)"},
         {"gamesound.mp3", [](const fs::path& p) { fs::remove(p); }, "gamesound.mp3\": No such file or directory"},
         {"socf.mp3", replaceWithFolder, "socf.mp3\": Is a directory"},
         {"menusound.mp3", replaceWithText, "menusound.mp3\": not an MP3 or WAV sound"},
-        {"fullsprs.png", replaceWithEndless,
-         "\"fullsprs.png\" for hero: cannot be read to its end (not a regular file)"},
-        {"platform2.png", replaceWithFifo, "\"platform2.png\" for platform2: cannot be read to its end"},
-        {"background.png", growPast(kImageFileLimit), "\"background.png\" for bac1: larger than 64 MB"},
+        {"fullsprs.png", replaceWithEndless, "fullsprs.png\" for hero: cannot be read to its end (not a regular file)"},
+        {"platform2.png", replaceWithFifo, "platform2.png\" for platform2: cannot be read to its end"},
+        {"background.png", growPast(kImageFileLimit), "background.png\" for bac1: larger than 64 MB"},
         {"gamesound.mp3", growPast(kSoundFileLimit), "gamesound.mp3\": larger than 64 MB"},
         {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(16000, 16000), std::string(1000, '\0'))),
-         "\"background.png\" for bac1: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)"},
+         "background.png\" for bac1: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)"},
         {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(800, 480), "not a zlib stream")),
-         "\"background.png\" for bac1: damaged (its image data does not inflate: "},
+         "background.png\" for bac1: damaged (its image data does not inflate: "},
+        {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(800, 480, 8, 6, 128), "")),
+         "background.png\" for bac1: damaged (a bad image header)"},
+        {"house3.png", everyImageLargest,
+         "house3.png\" for house3: over the budget of all images together (33554432 pixels)"},
         {"socf.mp3", replaceWithWav({.rate = 1}, 2'200'000),
          "socf.mp3\": a WAV sound of 1 samples a second (8000 to 192000 are played)"},
         {"socf.mp3", replaceWithWav({.tag = 0x9999}, 8000), "socf.mp3\": a WAV sound of format 0x9999"},
@@ -255,7 +265,8 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         fs::copy(BRIMWOOD_TEST_ASSETS, assets, fs::copy_options::recursive);
         c.spoil(assets / c.file);
         EXPECT_EQ(program("--headless --frames 5 --assets " + assets.string()), 3) << c.file;
-        EXPECT_NE(err.find(c.message), std::string::npos) << c.file << ": " << err;
+        // Images and sounds alike by their path.
+        EXPECT_NE(err.find("\"" + assets.string() + "/" + c.message), std::string::npos) << c.file << ": " << err;
     }
 }
 

@@ -50,9 +50,50 @@ TEST(Assets, AnImageIsCheckedAgainWhenDecoded) {
         assets.image("later.png", "box");
         ADD_FAILURE() << "decoded";
     } catch (const AssetError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "cannot load image \"later.png\" for box: too large: 16000 x 16000 (at most 4096 a side and 4194304 "
-                  "pixels)");
+        EXPECT_EQ(std::string(e.what()), "cannot load image \"" + dir +
+                                             "/later.png\" for box: too large: 16000 x 16000 (at most 4096 a side "
+                                             "and 4194304 pixels)");
+    }
+}
+
+// All images together have a budget of pixels, each file counted once at its latest size: eight of
+// the largest fill it, and an image that takes them past it is refused, at load or when drawn.
+TEST(Assets, AllImagesTogetherStayInTheirBudget) {
+    const std::string dir = test::testAssetDir() + "/budget";
+    std::filesystem::create_directories(dir);
+    // 4096 x 1024 pixels of one bit: the largest image, in half a megabyte.
+    const std::string largest =
+        test::pngFile(test::pngHeader(4096, 1024, 1, 0), test::zlibStored(std::string(1024 * 513, '\0')));
+    const std::string small = test::pngFile(test::pngHeader(1, 1, 1, 0), test::zlibStored(std::string(2, '\0')));
+    auto write = [&](const std::string& file, const std::string& bytes) {
+        std::ofstream(dir + "/" + file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    for (int i = 1; i <= 8; ++i) write("large" + std::to_string(i) + ".png", largest);
+    write("small1.png", small);
+    write("small2.png", small);
+    const std::string over = "\" for it: over the budget of all images together (33554432 pixels)";
+
+    Assets assets;
+    assets.setDir(dir);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(assets.imageSize("large" + std::to_string(i) + ".png", "it").width, 4096);
+    EXPECT_EQ(assets.imageSize("small1.png", "it").width, 1);
+    EXPECT_EQ(assets.imageSize("large1.png", "it").width, 4096);  // named again, counted once
+    EXPECT_EQ(assets.imageSize("small2.png", "it").width, 1);
+    try {
+        assets.imageSize("large8.png", "it");
+        ADD_FAILURE() << "taken past the budget";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot load image \"" + dir + "/large8.png" + over);
+    }
+
+    // A file grown since its load counts at its new size when it is drawn.
+    write("small1.png", largest);
+    EXPECT_TRUE(assets.image("small2.png", "it"));
+    try {
+        assets.image("small1.png", "it");
+        ADD_FAILURE() << "drawn past the budget";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot load image \"" + dir + "/small1.png" + over);
     }
 }
 

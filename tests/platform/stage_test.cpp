@@ -68,9 +68,12 @@ TEST_F(EngineTest, ObjectsTakeTheirSizeFromTheirSource) {
 
     // A missing image or sheet is found when the object is made, not when it is drawn.
     const auto sheet = std::make_shared<const Sheet>(Sheet{"nosheet.png", {10, 10, 1, 10, 10}});
+    const std::string dir = test::testAssetDir();
     const std::pair<std::function<void()>, std::string> missing[] = {
-        {[&] { run->stage.newImage("ghost", "nothing.png", 0, 0); }, "cannot load image \"nothing.png\" for ghost: "},
-        {[&] { run->stage.newSprite("imp", sheet, nullptr, 0, 0); }, "cannot load image \"nosheet.png\" for imp: "},
+        {[&] { run->stage.newImage("ghost", "nothing.png", 0, 0); },
+         "cannot load image \"" + dir + "/nothing.png\" for ghost: "},
+        {[&] { run->stage.newSprite("imp", sheet, nullptr, 0, 0); },
+         "cannot load image \"" + dir + "/nosheet.png\" for imp: "},
     };
     for (const auto& [make, message] : missing) {
         try {

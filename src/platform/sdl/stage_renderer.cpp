@@ -82,8 +82,11 @@ void StageRenderer::draw(Stage& stage) {
 SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::string& forWhat) {
     auto found = files_.find(file);
     if (found != files_.end()) return found->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, assets_.image(file, forWhat));
-    if (!texture) throw AssetError("cannot make a texture of " + quotedName(file) + ": " + SDL_GetError());
+    // The texture holds its own copy of the pixels, so the decoded image goes once it is made.
+    const OwnedSurface image = assets_.image(file, forWhat);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.get());
+    if (!texture)
+        throw AssetError("cannot make a texture of " + quotedName(assets_.path(file)) + ": " + SDL_GetError());
     files_[file] = texture;
     return texture;
 }
