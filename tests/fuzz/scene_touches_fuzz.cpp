@@ -6,11 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "../replay/replay_command.h"
 #include "fuzz_checks.h"
 #include "game/globals.h"
 #include "main/every_scene.h"
 #include "platform/engine.h"
-#include "platform/headless/input_script.h"
+#include "platform/headless/script_player.h"
 
 using namespace bw;
 
@@ -61,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string scene = data[0] % 2 ? "demosi5" : "topuy33";
     const std::string script = touchScript(data + 1, size - 1);
-    const std::string replay = "brimwood --headless --scene " + scene + " --frames " + std::to_string(kFrames) +
-                               " --input FILE, FILE holding:\n" + script;
-    InputScript touches(script, "fuzz touches");
+    ScriptPlayer touches(InputScript(script, "fuzz touches"));
 
     registerEveryScene();
     RunConfig config;
@@ -71,19 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine engine(config);
     resetGlobals();
     std::int64_t frame = 0;
+    // The command that plays the run again up to the frame that broke, and dumps that frame.
+    auto replay = [&] {
+        return bw::test::replayCommand(scene, config.seed, "FILE", frame, frame) + ", FILE holding:\n" + script;
+    };
     try {
         engine.scenes.enter(scene);
-        std::optional<ScriptedTouch> touch = touches.next();
         for (frame = 1; frame <= kFrames; ++frame) {
-            for (; touch && touch->frame == frame; touch = touches.next()) engine.input.queueTouch(touch->event);
+            touches.queueTouchesOf(frame, engine.input);
             engine.runFrame();
             if (frame % kDumpEvery != 0) continue;
             const std::string line = nonFiniteLine(engine.dump());
-            fuzz::require(line.empty(), "a number that is not finite in the dump of frame " + std::to_string(frame),
-                          line + "\n" + replay);
+            if (!line.empty())
+                fuzz::broken("a number that is not finite in the dump of frame " + std::to_string(frame),
+                             line + "\n" + replay());
         }
     } catch (const std::exception& e) {
-        fuzz::broken("frame " + std::to_string(frame) + " threw: " + e.what(), replay);
+        fuzz::broken("frame " + std::to_string(frame) + " threw: " + e.what(), replay());
     }
     return 0;
 }

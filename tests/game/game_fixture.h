@@ -11,7 +11,7 @@
 #include "game/topuy33.h"
 #include "main/every_scene.h"
 #include "platform/engine.h"
-#include "platform/headless/input_script.h"
+#include "platform/headless/script_player.h"
 #include "tutorial/tutorial_scenes.h"
 #include "versions/versions.h"
 
@@ -44,13 +44,11 @@ protected:
     void touch(Phase phase, double x, double y, double xStart, double yStart) {
         run->input.queueTouch({phase, x, y, xStart, yStart});
     }
-    // Plays an input script as a headless run does, each touch at the start of its frame, through
-    // frame `lastFrame`.
+    // Plays an input script through frame `lastFrame`, as a headless run plays it.
     void playScript(const std::string& script, std::int64_t lastFrame) {
-        InputScript touches(script, "touches");
-        std::optional<ScriptedTouch> next = touches.next();
+        ScriptPlayer touches(InputScript(script, "touches"));
         for (std::int64_t frame = 1; frame <= lastFrame; ++frame) {
-            for (; next && next->frame == frame; next = touches.next()) run->input.queueTouch(next->event);
+            touches.queueTouchesOf(frame, run->input);
             frames(1);
         }
     }

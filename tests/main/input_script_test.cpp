@@ -49,6 +49,8 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         std::string secondLine;
         std::string error;
     };
+    std::string longLine = "4 touch began 1 2";
+    for (int i = 0; i < 1'000'000; ++i) longLine += " 1";
     const Case cases[] = {
         {"0 tap 1 2", "\"moves.txt\":2: frame '0' is not a whole number of 1 or more"},
         {"x tap 1 2", "\"moves.txt\":2: frame 'x' is not a whole number of 1 or more"},
@@ -62,11 +64,12 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"4 tap 1 nan", "\"moves.txt\":2: y 'nan' is not a number"},
         {"4 tap 1e400 2", "\"moves.txt\":2: x '1e400' is not a number"},
         {"-0 tap 1 2", "\"moves.txt\":2: frame '-0' is not a whole number of 1 or more"},
+        {longLine, "\"moves.txt\":2: expected FRAME touch began|moved|ended X Y"},
     };
     for (const Case& c : cases) {
         try {
             parse("3 tap 5 5\n" + c.secondLine + "\n5 tap 6 6\n");
-            ADD_FAILURE() << "accepted: " << c.secondLine;
+            ADD_FAILURE() << "accepted: " << c.secondLine.substr(0, 40);
         } catch (const InputScriptError& e) {
             EXPECT_EQ(std::string(e.what()), c.error);
         }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "main/every_scene.h"
+#include "replay_command.h"
 #include "road_player.h"
 #include "roads.h"
 
@@ -144,12 +145,9 @@ TEST_P(EveryRoad, PlaysAsRecorded) {
     const std::int64_t window = firstDifferentWindow(expected, actual);
     const std::int64_t from = std::max<std::int64_t>(window, 0) * kWindow;
     const std::int64_t to = std::min(from + kWindow - 1, replay.frames);
-    std::string frames = std::to_string(from);
-    for (std::int64_t f = from + 1; f <= to; ++f) frames += "," + std::to_string(f);
     ADD_FAILURE() << road.scene << ": the replay first differs in frames " << from << " to " << to
-                  << (window < 0 ? " (only the road's length differs)" : "") << "\nreplay: brimwood --headless --scene "
-                  << road.scene << " --seed " << kSeed << " --frames " << to << " --input " << scriptFile
-                  << " --trace - --dump " << frames
+                  << (window < 0 ? " (only the road's length differs)" : "")
+                  << "\nreplay: " << replayCommand(road.scene, kSeed, scriptFile, from, to)
                   << "\nIf the change meant this, record again: scripts/record-replays";
 }
 

@@ -10,7 +10,7 @@
 namespace bw {
 
 HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessPlan plan) : engine_(engine), plan_(std::move(plan)) {
-    if (!plan_.inputFile.empty()) script_ = InputScript::read(plan_.inputFile);
+    if (!plan_.inputFile.empty()) touches_.emplace(InputScript::read(plan_.inputFile));
     if (plan_.traceFile == "-") {
         traceOut_ = stdout;
     } else if (!plan_.traceFile.empty()) {
@@ -28,9 +28,8 @@ HeadlessRunner::~HeadlessRunner() {
 
 void HeadlessRunner::run() {
     record(0);
-    std::optional<ScriptedTouch> touch = script_ ? script_->next() : std::nullopt;
     for (std::int64_t frame = 1; frame <= plan_.frames; ++frame) {
-        for (; touch && touch->frame == frame; touch = script_->next()) engine_.input.queueTouch(touch->event);
+        if (touches_) touches_->queueTouchesOf(frame, engine_.input);
         engine_.runFrame();
         record(frame);
     }

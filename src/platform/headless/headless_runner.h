@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/input_script.h"
+#include "platform/headless/script_player.h"
 
 namespace bw {
 
@@ -48,7 +48,7 @@ private:
 
     Engine& engine_;
     HeadlessPlan plan_;
-    std::optional<InputScript> script_;
+    std::optional<ScriptPlayer> touches_;  // none without a script
     std::FILE* traceOut_ = nullptr;
     std::unique_ptr<SoftwareCanvas> canvas_;  // made for the first screenshot
 };

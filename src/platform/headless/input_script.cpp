@@ -23,11 +23,16 @@ bool readPhase(std::string_view word, Phase& phase) {
     return false;
 }
 
-// The line's words, those before any "#", split at white space.
+// The words of a line of each kind, the touch's being the most a line has.
+constexpr std::size_t kTouchLineWords = 5;  // FRAME touch PHASE X Y
+constexpr std::size_t kTapLineWords = 4;    // FRAME tap X Y
+
+// The line's words, those before any "#", split at white space; past the most a line may have,
+// one more, so that a long line is known bad without being split whole.
 std::vector<std::string_view> wordsOf(std::string_view line) {
     line = line.substr(0, line.find('#'));
     std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < line.size();) {
+    for (std::size_t at = 0; at < line.size() && words.size() <= kTouchLineWords;) {
         if (std::isspace(static_cast<unsigned char>(line[at]))) {
             ++at;
             continue;
@@ -80,7 +85,7 @@ std::optional<ScriptedTouch> InputScript::next(Reader& r) const {
         if (word.size() < 2) fail("missing event (touch or tap)");
 
         const std::string_view kind = word[1];
-        const std::size_t expected = kind == "touch" ? 5 : kind == "tap" ? 4 : 0;
+        const std::size_t expected = kind == "touch" ? kTouchLineWords : kind == "tap" ? kTapLineWords : 0;
         if (expected == 0) fail("unknown event " + quotedWord(kind) + " (expected touch or tap)");
         if (word.size() != expected)
             fail(kind == "touch" ? "expected FRAME touch began|moved|ended X Y" : "expected FRAME tap X Y");
