@@ -8,6 +8,7 @@
 
 #include "platform/assets.h"
 #include "platform/quiet_stderr.h"
+#include "platform/sound_decode.h"
 
 namespace bw {
 namespace {
@@ -64,12 +65,18 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
     // Read and checked as at load: the file may have changed since, and the mixer takes only what
-    // the check passes.
-    const std::string bytes = readSoundFile(path).bytes;
+    // the check passed, as samples.
+    std::string problem;
+    std::optional<std::string> wav;
+    {
+        const SoundFile file = readSoundFile(path);
+        wav = mixerWav(file.bytes, file.sound, problem);
+    }
+    if (!wav) throw soundError(path, problem);
     Mix_Chunk* chunk = nullptr;
     {
         const QuietStderr quiet;
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1);
     }
     if (!chunk) throw soundError(path, Mix_GetError());
     chunks_[path] = chunk;
