@@ -27,7 +27,8 @@ off_t Mp3Stream::seek(void* source, off_t offset, int whence) {
 
 Mp3Stream::Mp3Stream(std::string_view bytes) : source_{bytes} {
     handle_ = mpg123_new(nullptr, &error_);
-    if (!handle_) throw std::runtime_error(std::string("cannot start the MP3 decoder: ") + mpg123_plain_strerror(error_));
+    if (!handle_)
+        throw std::runtime_error(std::string("cannot start the MP3 decoder: ") + mpg123_plain_strerror(error_));
     // Native rates and channels, 16-bit samples; the mixer converts them to its own.
     mpg123_param(handle_, MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     mpg123_format_none(handle_);

@@ -21,14 +21,15 @@ std::int64_t wavSamples(const std::string& wav) {
 // whatever is around or between the frames; a stream whose format changes, that ends in damage
 // or that holds no frame is refused.
 TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
-    const std::string mpeg1 = mp3Frames(0xFFFB9064, 417, 100);       // 128 kbit/s, 44.1 kHz: 1152 samples a frame
-    const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);        // 80 kbit/s, 22.05 kHz: 576 samples a frame
-    const std::string padded = mp3Frames(0xFFFB9264, 418, 100);      // the same with a padding byte
-    const std::string mpeg25 = mp3Frames(0xFFE318C0, 72, 8400);      // 8 kbit/s, 8 kHz: 72 ms a frame
+    const std::string mpeg1 = mp3Frames(0xFFFB9064, 417, 100);        // 128 kbit/s, 44.1 kHz: 1152 samples a frame
+    const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);         // 80 kbit/s, 22.05 kHz: 576 samples a frame
+    const std::string padded = mp3Frames(0xFFFB9264, 418, 100);       // the same with a padding byte
+    const std::string mpeg25 = mp3Frames(0xFFE318C0, 72, 8400);       // 8 kbit/s, 8 kHz: 72 ms a frame
     const std::string mpeg25At11kHz = mp3Frames(0xFFE310C0, 52, 50);  // 8 kbit/s, 11.025 kHz
     const std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, 'x');
     const std::string id3v1 = "TAG" + std::string(125, ' ');
-    const std::string apeFooter = std::string("APETAGEX\xd0\x07\0\0\x20\0\0\0\0\0\0\0\0\0\0\0", 24) + std::string(8, '\0');
+    const std::string apeFooter =
+        std::string("APETAGEX\xd0\x07\0\0\x20\0\0\0\0\0\0\0\0\0\0\0", 24) + std::string(8, '\0');
     const std::string tone = mp3Tone(100);  // 5 frames of 1152 samples, with the encoder's delay
     const std::string toneWithInfo = mp3Tone(100, 44100, true);
     struct Case {
@@ -103,8 +104,8 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
          "a WAV sound of format 0x9999 (only plain or float samples are played)"},
         {"an unknown format in the extensible header", wavFile({.tag = 0xFFFE, .subTag = 2}, 100), -1,
          "a WAV sound of format 0x0002 (only plain or float samples are played)"},
-        {"an extensible header whose sub-format GUID is not one", wavFile({.tag = 0xFFFE, .subFormatTail = bogusGuid}, 100),
-         -1, "a WAV sound of an unknown sub-format"},
+        {"an extensible header whose sub-format GUID is not one",
+         wavFile({.tag = 0xFFFE, .subFormatTail = bogusGuid}, 100), -1, "a WAV sound of an unknown sub-format"},
         {"no channels", wavFile({.channels = 0}, 100), -1, "a WAV sound of 0 channels (1 to 8 are played)"},
         {"9 channels", wavFile({.channels = 9}, 900), -1, "a WAV sound of 9 channels (1 to 8 are played)"},
         {"12-bit samples", wavFile({.bits = 12, .blockBytes = 2}, 100), -1,
