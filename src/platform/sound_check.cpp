@@ -78,7 +78,9 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
     const std::string sound = "a WAV sound of ";
     // The extensible header names its samples by a GUID: a format tag and 14 fixed bytes.
     if (tag == kWavExtensible) {
-        if (format.size() < 40 || format.substr(26, 14) != kWavSubFormatTail)
+        if (format.size() < 40 || littleEndian(format, 16, 2) < 22)
+            return refuse("damaged (its extensible format is cut short)");
+        if (format.substr(26, 14) != kWavSubFormatTail)
             return refuse(sound + "an unknown sub-format (only plain or float samples are played)");
         tag = littleEndian(format, 24, 2);
     }

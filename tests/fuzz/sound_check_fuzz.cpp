@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz_checks.h"
+#include "platform/sdl/mixer_audio.h"
 #include "platform/sound_check.h"
 #include "platform/sound_decode.h"
 
@@ -16,13 +18,13 @@ using namespace bw;
 
 namespace {
 
-// Playing time in ms of what the mixer holds, at its own rate and format.
-std::int64_t mixerMs(const Mix_Chunk& chunk) {
+// Playing time in ms of samples in the mixer's own format.
+std::int64_t mixerMs(const std::vector<std::uint8_t>& samples) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     const std::int64_t frameBytes = std::int64_t{SDL_AUDIO_BITSIZE(format) / 8} * channels;
-    return std::int64_t{chunk.alen} / frameBytes * 1000 / rate;
+    return static_cast<std::int64_t>(samples.size()) / frameBytes * 1000 / rate;
 }
 
 }  // namespace
@@ -45,13 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::require(sound->lengthMs >= 0 && sound->lengthMs <= kLongestSoundMs,
                   "a sound of a length outside the bounds taken", std::to_string(sound->lengthMs) + " ms");
-    const std::optional<std::string> wav = mixerWav(bytes, *sound, problem);
+    std::optional<std::string> wav = mixerWav(bytes, *sound, problem);
     fuzz::require(wav.has_value(), "a sound taken that the decoder refuses", problem);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1);
-    fuzz::require(chunk != nullptr, "a sound taken that the mixer does not load", Mix_GetError());
+    const std::optional<std::vector<std::uint8_t>> samples = mixerSamples(std::move(*wav), problem);
+    fuzz::require(samples.has_value(), "a sound taken that the mixer does not load", problem);
     // The mixer's conversion may round a sample or two up.
-    const std::int64_t ms = mixerMs(*chunk);
-    Mix_FreeChunk(chunk);
+    const std::int64_t ms = mixerMs(*samples);
     fuzz::require(ms <= sound->lengthMs + 1, "a sound that plays longer than its check said",
                   std::to_string(ms) + " ms, checked " + std::to_string(sound->lengthMs) + " ms");
     return 0;

@@ -106,6 +106,8 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
          "a WAV sound of format 0x0002 (only plain or float samples are played)"},
         {"an extensible header whose sub-format GUID is not one",
          wavFile({.tag = 0xFFFE, .subFormatTail = bogusGuid}, 100), -1, "a WAV sound of an unknown sub-format"},
+        {"an extensible header that says less follows than its sub-format",
+         wavFile({.tag = 0xFFFE, .extensionBytes = 0}, 100), -1, "damaged (its extensible format is cut short)"},
         {"no channels", wavFile({.channels = 0}, 100), -1, "a WAV sound of 0 channels (1 to 8 are played)"},
         {"9 channels", wavFile({.channels = 9}, 900), -1, "a WAV sound of 9 channels (1 to 8 are played)"},
         {"12-bit samples", wavFile({.bits = 12, .blockBytes = 2}, 100), -1,
