@@ -20,10 +20,10 @@ AssetError soundError(const std::string& path, const std::string& reason) {
 SoundFile readSoundFile(const std::string& path) {
     ReadProblem problem;
     std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
-    std::optional<int> length;
-    if (bytes) length = soundLengthMs(*bytes, problem.reason);
-    if (!length) throw soundError(path, problem.reason);
-    return {std::move(*bytes), *length};
+    std::optional<CheckedSound> sound;
+    if (bytes) sound = checkSound(*bytes, problem.reason);
+    if (!sound) throw soundError(path, problem.reason);
+    return {std::move(*bytes), *sound};
 }
 
 Audio::Audio(const Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
@@ -40,7 +40,7 @@ void Audio::setBackend(AudioBackend* backend) {
 }
 
 Sound Audio::load(const std::string& file) {
-    const int length = readSoundFile(path(file)).lengthMs;
+    const int length = readSoundFile(path(file)).sound.lengthMs;
     trace_.write("audio.load", file);
     return {file, length};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/sound_check.h"
 
 namespace bw {
 
@@ -30,13 +31,13 @@ struct Sound {
     explicit operator bool() const { return !file.empty(); }
 };
 
-// A sound file's bytes, read within the sounds' bound, and its playing time from its headers.
+// A sound file's bytes, read within the sounds' bound, and what its check found in them.
 struct SoundFile {
     std::string bytes;
-    int lengthMs = 0;
+    CheckedSound sound;
 };
 // Throws AssetError naming the file and the reason when it is missing, unreadable, damaged or not
-// a sound the mixer plays (see soundLengthMs).
+// a sound the mixer plays (see checkSound).
 SoundFile readSoundFile(const std::string& path);
 // The error of a sound file that cannot be loaded, naming it and the reason.
 AssetError soundError(const std::string& path, const std::string& reason);

@@ -4,43 +4,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/mp3_stream.h"
+
 namespace bw {
 namespace {
 
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
-}
-// One MPEG audio frame header of layer III: how long the frame is and what it holds.
-struct Mp3Frame {
-    std::size_t bytes = 0;
-    int samples = 0;
-    int sampleRate = 0;
-};
-
-std::optional<Mp3Frame> mp3Frame(std::uint32_t header) {
-    static constexpr int kMpeg1Kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    static constexpr int kMpeg2Kbps[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
-    static constexpr int kMpeg1Rates[4] = {44100, 48000, 32000, 0};
-    if ((header >> 21) != 0x7FF) return std::nullopt;  // no frame sync
-    const unsigned version = (header >> 19) & 3;       // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1
-    const unsigned layer = (header >> 17) & 3;         // 1: layer III
-    const unsigned bitrateIndex = (header >> 12) & 15;
-    const unsigned rateIndex = (header >> 10) & 3;
-    if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return std::nullopt;
-    const bool mpeg1 = version == 3;
-    const int kbps = mpeg1 ? kMpeg1Kbps[bitrateIndex] : kMpeg2Kbps[bitrateIndex];
-    Mp3Frame frame;
-    frame.sampleRate = kMpeg1Rates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
-    frame.samples = mpeg1 ? 1152 : 576;
-    frame.bytes = static_cast<std::size_t>(frame.samples / 8 * kbps * 1000 / frame.sampleRate + ((header >> 9) & 1));
-    return frame;
 }
 
 std::optional<int> lengthWithinBound(std::int64_t ms, std::string& problem) {
@@ -51,37 +23,46 @@ std::optional<int> lengthWithinBound(std::int64_t ms, std::string& problem) {
     return static_cast<int>(ms);
 }
 
-std::optional<int> mp3LengthMs(std::string_view bytes, std::string& problem) {
-    std::size_t at = 0;
-    // An ID3v2 tag first: its size is stored in 7-bit bytes, plus a footer when flagged.
-    if (bytes.size() >= 10 && bytes.substr(0, 3) == "ID3") {
-        std::size_t size = 0;
-        for (std::size_t i = 6; i < 10; ++i) size = (size << 7) | (static_cast<unsigned char>(bytes[i]) & 0x7F);
-        at = 10 + size + ((bytes[5] & 0x10) ? 10 : 0);
+std::optional<CheckedSound> checkMp3(std::string_view bytes, std::string& problem) {
+    Mp3Stream stream(bytes);
+    CheckedSound sound;
+    sound.kind = CheckedSound::Kind::mp3;
+    long rate = 0;
+    for (;;) {
+        const Mp3Stream::Step step = stream.next();
+        if (step == Mp3Stream::Step::end) break;
+        if (step == Mp3Stream::Step::damage) {
+            problem = rate == 0 ? "not an MP3 or WAV sound"
+                                : "damaged after the frame at byte " + std::to_string(stream.frameOffset()) + " (" +
+                                      stream.problem() + ")";
+            return std::nullopt;
+        }
+        if (step == Mp3Stream::Step::newFormat) {
+            // The mixer is handed samples of one format.
+            if (rate != 0) {
+                problem = "its format changes at byte " + std::to_string(stream.frameOffset());
+                return std::nullopt;
+            }
+            rate = stream.rate();
+        }
+        if (rate == 0) continue;  // the decoder announces a format with the first frame
+        sound.mp3Samples += stream.frameSamples();
+        const std::optional<int> length = lengthWithinBound(sound.mp3Samples * 1000 / rate, problem);
+        if (!length) return std::nullopt;
+        sound.lengthMs = *length;
     }
-    std::int64_t samples = 0;
-    int sampleRate = 0;
-    // Frames at the first frame's rate follow one another to the end; whatever follows the last
-    // (an ID3v1 tag) is not sound.
-    while (at + 4 <= bytes.size()) {
-        const std::optional<Mp3Frame> frame = mp3Frame(bigEndian(bytes, at));
-        if (!frame || at + frame->bytes > bytes.size()) break;
-        if (sampleRate == 0) sampleRate = frame->sampleRate;
-        if (frame->sampleRate != sampleRate) break;
-        samples += frame->samples;
-        at += frame->bytes;
-    }
-    if (sampleRate == 0) {
+    if (rate == 0) {
         problem = "not an MP3 or WAV sound";
         return std::nullopt;
     }
-    return lengthWithinBound(samples * 1000 / sampleRate, problem);
+    return sound;
 }
 
 // The WAV formats the mixer is handed: plain and float samples, also in the extensible header.
 constexpr std::uint32_t kWavPcm = 1;
 constexpr std::uint32_t kWavFloat = 3;
 constexpr std::uint32_t kWavExtensible = 0xFFFE;
+constexpr std::string_view kWavSubFormatTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
 
 // What the `fmt ` chunk says, or the reason it is not a format the mixer plays.
 std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::string& problem) {
@@ -90,12 +71,19 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
     const std::uint32_t rate = littleEndian(format, 4, 4);
     const std::uint32_t blockBytes = littleEndian(format, 12, 2);
     const std::uint32_t bits = littleEndian(format, 14, 2);
-    if (tag == kWavExtensible && format.size() >= 40) tag = littleEndian(format, 24, 2);  // its sub-format
     auto refuse = [&](std::string why) {
         problem = std::move(why);
         return std::nullopt;
     };
     const std::string sound = "a WAV sound of ";
+    // The extensible header names its samples by a GUID: a format tag and 14 fixed bytes.
+    if (tag == kWavExtensible) {
+        if (format.size() < 40 || littleEndian(format, 16, 2) < 22)
+            return refuse("damaged (its extensible format is cut short)");
+        if (format.substr(26, 14) != kWavSubFormatTail)
+            return refuse(sound + "an unknown sub-format (only plain or float samples are played)");
+        tag = littleEndian(format, 24, 2);
+    }
     if (tag != kWavPcm && tag != kWavFloat) {
         char tagText[8];
         std::snprintf(tagText, sizeof tagText, "0x%04x", static_cast<unsigned>(tag));
@@ -114,8 +102,9 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
     return std::int64_t{rate} * blockBytes;
 }
 
-std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
+std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& problem) {
     std::optional<std::int64_t> bytesPerSecond;
+    CheckedSound sound;
     // The mixer reads the chunks only as far as the RIFF size says, and wants the first format
     // chunk before the first sound.
     bytes = bytes.substr(0, 8 + std::min<std::uint64_t>(littleEndian(bytes, 4, 4), bytes.size() - 8));
@@ -127,10 +116,17 @@ std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
             if (size < 16) break;
             bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
             if (!bytesPerSecond) return std::nullopt;
+            sound.formatAt = at + 8;
+            sound.formatBytes = size;
         }
         if (id == "data") {
             if (!bytesPerSecond) break;
-            return lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
+            const std::optional<int> length = lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
+            if (!length) return std::nullopt;
+            sound.lengthMs = *length;
+            sound.dataAt = at + 8;
+            sound.dataBytes = size;
+            return sound;
         }
         at += 8 + size + (size & 1);
     }
@@ -139,10 +135,10 @@ std::optional<int> wavLengthMs(std::string_view bytes, std::string& problem) {
 }
 }  // namespace
 
-std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem) {
+std::optional<CheckedSound> checkSound(std::string_view bytes, std::string& problem) {
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
-        return wavLengthMs(bytes, problem);
-    return mp3LengthMs(bytes, problem);
+        return checkWav(bytes, problem);
+    return checkMp3(bytes, problem);
 }
 
 }  // namespace bw

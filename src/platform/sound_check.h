@@ -1,6 +1,9 @@
 #pragma once
-// The check of a sound at load: its playing time, and that the mixer plays it. Only headers are
-// read; the sound is decoded when it first plays.
+// The check of a sound at load: its playing time, and where the mixer's sound is in its bytes.
+// A WAV's chunks are read; an MP3's frames are walked by the decoder that plays them, without
+// decoding them. The sound is decoded when it first plays (sound_decode.h).
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +17,25 @@ constexpr unsigned kMostSoundChannels = 8;
 constexpr unsigned kLowestSoundRate = 8000;  // samples a second
 constexpr unsigned kHighestSoundRate = 192000;
 
-// Playing time in ms of an MP3 stream (MPEG audio layer III: the sum of its frames' samples, as
-// long as they keep the first one's rate) or of a WAV file of plain or float samples within the
-// bounds above. Nothing, with the reason in `problem`, when the bytes are neither, or the sound
-// is longer than kLongestSoundMs. Of an MP3 only the frames' headers are read: damage inside a
-// frame is heard, as noise or silence, when it plays.
-std::optional<int> soundLengthMs(std::string_view bytes, std::string& problem);
+// What the check found in a sound's bytes.
+struct CheckedSound {
+    enum class Kind { wav, mp3 };
+    Kind kind = Kind::wav;
+    int lengthMs = 0;
+    // A WAV's format chunk and its sound, as checked: all of it the mixer is handed.
+    std::size_t formatAt = 0;
+    std::size_t formatBytes = 0;
+    std::size_t dataAt = 0;
+    std::size_t dataBytes = 0;
+    // An MP3's samples a channel, those of all its frames: the most that decoding them gives
+    // (the decoder may trim an encoder's delay and padding).
+    std::int64_t mp3Samples = 0;
+};
+
+// A WAV file of plain or float samples within the bounds above, or an MP3 stream (MPEG audio
+// frames of one format, as the decoder finds them, with ID3 and APE tags around them) of at
+// least one frame. Nothing, with the reason in `problem`, when the bytes are neither, or the
+// sound is longer than kLongestSoundMs.
+std::optional<CheckedSound> checkSound(std::string_view bytes, std::string& problem);
 
 }  // namespace bw

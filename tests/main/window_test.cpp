@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
@@ -143,6 +146,36 @@ TEST_F(ScratchTest, TheMixerTakesOnlyWhatTheLoadsCheckPasses) {
     } catch (const AssetError& e) {
         EXPECT_NE(std::string(e.what()).find("pop.wav\": a WAV sound of 1 samples a second"), std::string::npos)
             << e.what();
+    }
+}
+
+// Ctrl-C and SIGTERM end the game in its window within a second, while it starts or while it
+// plays, whatever it is doing then.
+TEST(WindowSignals, EndTheGameAtOnce) {
+    const struct {
+        int signal;
+        int afterMs;
+    } cases[] = {{SIGTERM, 0}, {SIGINT, 20}, {SIGTERM, 600}, {SIGINT, 600}};
+    char* const argv[] = {const_cast<char*>(BRIMWOOD_PROGRAM), nullptr};
+    char* const envp[] = {const_cast<char*>("SDL_VIDEODRIVER=dummy"), const_cast<char*>("SDL_AUDIODRIVER=dummy"),
+                          nullptr};
+    for (const auto& c : cases) {
+        pid_t game = 0;
+        ASSERT_EQ(posix_spawn(&game, BRIMWOOD_PROGRAM, nullptr, nullptr, argv, envp), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.afterMs));
+        const auto sent = Clock::now();
+        kill(game, c.signal);
+        int status = 0;
+        while (waitpid(game, &status, WNOHANG) == 0 && msBetween(sent, Clock::now()) < 3000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const double ms = msBetween(sent, Clock::now());
+        if (!WIFSIGNALED(status) && !WIFEXITED(status)) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+        }
+        EXPECT_LT(ms, 1000) << strsignal(c.signal) << " after " << c.afterMs << " ms";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal)
+            << strsignal(c.signal) << " after " << c.afterMs << " ms";
     }
 }
 

@@ -1,50 +1,82 @@
 #include <gtest/gtest.h>
 
+#include "mp3_file.h"
 #include "platform/sound_check.h"
+#include "platform/sound_decode.h"
 #include "wav_file.h"
 
 namespace bw {
 namespace {
 
-// Frames of silence behind a frame header; the header fixes the frame's length and samples.
-std::string mp3Frames(std::uint32_t header, std::size_t frameBytes, int count) {
-    std::string frame(frameBytes, '\0');
-    for (int i = 0; i < 4; ++i) frame[i] = static_cast<char>(header >> (24 - 8 * i));
-    std::string out;
-    for (int i = 0; i < count; ++i) out += frame;
-    return out;
+using test::mp3Frames;
+using test::mp3Tone;
+
+// Samples a channel of a 16-bit WAV made by mixerWav.
+std::int64_t wavSamples(const std::string& wav) {
+    const unsigned channels = static_cast<unsigned char>(wav[22]);
+    return static_cast<std::int64_t>(wav.size() - 44) / (2 * channels);
 }
 
-TEST(SoundCheck, ASoundsLengthIsTheSumOfItsFrames) {
+// The decoder that plays a stream walks its frames at load: what it counts is all it decodes,
+// whatever is around or between the frames; a stream whose format changes, that ends in damage
+// or that holds no frame is refused.
+TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
     const std::string mpeg1 = mp3Frames(0xFFFB9064, 417, 100);        // 128 kbit/s, 44.1 kHz: 1152 samples a frame
     const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);         // 80 kbit/s, 22.05 kHz: 576 samples a frame
     const std::string padded = mp3Frames(0xFFFB9264, 418, 100);       // the same with a padding byte
-    const std::string mpeg1At48kHz = mp3Frames(0xFFFB9464, 384, 10);  // 128 kbit/s, 48 kHz
     const std::string mpeg25 = mp3Frames(0xFFE318C0, 72, 8400);       // 8 kbit/s, 8 kHz: 72 ms a frame
-    std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, 'x');
+    const std::string mpeg25At11kHz = mp3Frames(0xFFE310C0, 52, 50);  // 8 kbit/s, 11.025 kHz
+    const std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + std::string(128, 'x');
     const std::string id3v1 = "TAG" + std::string(125, ' ');
+    const std::string apeFooter =
+        std::string("APETAGEX\xd0\x07\0\0\x20\0\0\0\0\0\0\0\0\0\0\0", 24) + std::string(8, '\0');
+    const std::string tone = mp3Tone(100);  // 5 frames of 1152 samples, with the encoder's delay
+    const std::string toneWithInfo = mp3Tone(100, 44100, true);
     struct Case {
         const char* what;
         std::string bytes;
-        int lengthMs;  // -1: not a sound
+        int lengthMs;         // -1: refused
+        const char* problem;  // refused: the reason
     };
     const Case cases[] = {
-        {"MPEG 1 layer III", mpeg1, 2612},
-        {"MPEG 2 layer III", mpeg2, 1306},
-        {"padded frames", padded, 2612},
-        {"tags before and after", id3v2 + mpeg1 + id3v1, 2612},
-        {"a last frame cut short", mpeg1 + mpeg1.substr(0, 200), 2612},
-        {"frames at another rate after the first", mpeg1 + mpeg1At48kHz, 2612},
-        {"MPEG 2.5 layer III of 10 minutes and 4.8 s", mpeg25, -1},
-        {"no frames", std::string(500, 'x'), -1},
-        {"layer II", mp3Frames(0xFFFD9064, 417, 10), -1},
-        {"empty", "", -1},
+        {"MPEG 1 layer III", mpeg1, 2612, ""},
+        {"MPEG 2 layer III", mpeg2, 1306, ""},
+        {"padded frames", padded, 2612, ""},
+        {"encoded frames", tone, 130, ""},
+        {"tags before and after", id3v2 + mpeg1 + id3v1, 2612, ""},
+        {"an ID3v2 tag over a few encoded frames", id3v2 + tone, 130, ""},
+        {"encoded frames and an APE tag", tone + apeFooter, 130, ""},
+        {"encoded frames and an ID3v1 tag", tone + id3v1, 130, ""},
+        {"a VBR info frame over encoded frames", toneWithInfo, 130, ""},
+        {"a last frame cut short", mpeg1 + mpeg1.substr(0, 200), 2612, ""},
+        {"an encoded stream cut inside its last frame", tone.substr(0, tone.size() - 50), 104, ""},
+        // The decoder finds the frames again after a byte that is none; so does the check.
+        {"a byte between frames, and 10 minutes and 4.8 s of them after it",
+         mpeg25.substr(0, 72) + std::string(1, '\0') + mpeg25, -1, "longer than 10 minutes"},
+        {"MPEG 2.5 layer III of 10 minutes and 4.8 s", mpeg25, -1, "longer than 10 minutes"},
+        {"frames at 11.025 kHz after two at 8 kHz", mpeg25.substr(0, 144) + mpeg25At11kHz, -1,
+         "its format changes at byte 144"},
+        {"frames at 48 kHz after those at 44.1 kHz", mpeg1 + mp3Frames(0xFFFB9464, 384, 10), -1,
+         "its format changes at byte 41700"},
+        {"frames and then more junk than the decoder looks through", tone + std::string(5000, 'x'), -1,
+         "damaged after the frame at byte "},
+        {"one frame, which the decoder cannot tell from junk", mpeg25.substr(0, 72), -1, "not an MP3 or WAV sound"},
+        {"no frames", std::string(500, 'x'), -1, "not an MP3 or WAV sound"},
+        {"empty", "", -1, "not an MP3 or WAV sound"},
     };
     for (const Case& c : cases) {
         std::string problem;
-        const std::optional<int> length = soundLengthMs(c.bytes, problem);
-        EXPECT_EQ(length.value_or(-1), c.lengthMs) << c.what;
+        const std::optional<CheckedSound> sound = checkSound(c.bytes, problem);
+        EXPECT_EQ(sound ? sound->lengthMs : -1, c.lengthMs) << c.what;
+        EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
         EXPECT_EQ(problem.empty(), c.lengthMs >= 0) << c.what << ": " << problem;
+        if (!sound) continue;
+        // Played, it decodes to no more than it was counted: less only by the delay and padding
+        // the encoder left.
+        const std::optional<std::string> wav = mixerWav(c.bytes, *sound, problem);
+        ASSERT_TRUE(wav) << c.what << ": " << problem;
+        EXPECT_LE(wavSamples(*wav), sound->mp3Samples) << c.what;
+        EXPECT_GT(wavSamples(*wav), sound->mp3Samples / 2) << c.what;
     }
 }
 
@@ -53,6 +85,8 @@ TEST(SoundCheck, ASoundsLengthIsTheSumOfItsFrames) {
 TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
     using test::wavFile;
     using test::WavFormat;
+    std::string bogusGuid = WavFormat{}.subFormatTail;
+    bogusGuid[13] ^= 1;
     struct Case {
         const char* what;
         std::string bytes;
@@ -70,6 +104,10 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
          "a WAV sound of format 0x9999 (only plain or float samples are played)"},
         {"an unknown format in the extensible header", wavFile({.tag = 0xFFFE, .subTag = 2}, 100), -1,
          "a WAV sound of format 0x0002 (only plain or float samples are played)"},
+        {"an extensible header whose sub-format GUID is not one",
+         wavFile({.tag = 0xFFFE, .subFormatTail = bogusGuid}, 100), -1, "a WAV sound of an unknown sub-format"},
+        {"an extensible header that says less follows than its sub-format",
+         wavFile({.tag = 0xFFFE, .extensionBytes = 0}, 100), -1, "damaged (its extensible format is cut short)"},
         {"no channels", wavFile({.channels = 0}, 100), -1, "a WAV sound of 0 channels (1 to 8 are played)"},
         {"9 channels", wavFile({.channels = 9}, 900), -1, "a WAV sound of 9 channels (1 to 8 are played)"},
         {"12-bit samples", wavFile({.bits = 12, .blockBytes = 2}, 100), -1,
@@ -94,11 +132,25 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
     };
     for (const Case& c : cases) {
         std::string problem;
-        const std::optional<int> length = soundLengthMs(c.bytes, problem);
-        EXPECT_EQ(length.value_or(-1), c.lengthMs) << c.what;
+        const std::optional<CheckedSound> sound = checkSound(c.bytes, problem);
+        EXPECT_EQ(sound ? sound->lengthMs : -1, c.lengthMs) << c.what;
         EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
         EXPECT_EQ(problem.empty(), c.lengthMs >= 0) << c.what << ": " << problem;
     }
+}
+
+// The mixer is handed a WAV's format and sound as checked, and nothing of the rest of the file.
+TEST(SoundCheck, TheMixerGetsOnlyTheWavChunksTheCheckWalked) {
+    const test::WavFormat format{.channels = 2, .rate = 44100, .bits = 16};
+    const std::string plain = test::wavFile(format, 400);
+    // A list chunk before the format and junk past the RIFF size, as the check skips them.
+    std::string dressed = plain.substr(0, 12) + "LIST" + std::string("\x05\0\0\0abcde\0", 10) + plain.substr(12) +
+                          std::string(300, '\xff');
+    dressed.replace(4, 4, std::string("\x36\x02\0\0", 4));  // the RIFF size: 566 bytes of chunks
+    std::string problem;
+    const std::optional<CheckedSound> sound = checkSound(dressed, problem);
+    ASSERT_TRUE(sound) << problem;
+    EXPECT_EQ(mixerWav(dressed, *sound, problem), plain);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ struct WavFormat {
     std::uint16_t bits = 8;
     std::uint16_t blockBytes = 0;  // 0: channels times bytes a sample, as it should be
     std::uint16_t subTag = 1;
+    std::uint16_t extensionBytes = 22;  // what the extensible header says follows its plain part
+    // The rest of the extensible header's sub-format GUID, after its tag.
+    std::string subFormatTail = std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
 };
 
 // The header of a WAV file whose sound is `dataBytes` long.
@@ -30,8 +33,8 @@ inline std::string wavHeader(const WavFormat& f, std::uint32_t dataBytes) {
     put(formatBytes, 4), put(f.tag, 2), put(f.channels, 2), put(f.rate, 4), put(f.rate * block, 4), put(block, 2);
     put(f.bits, 2);
     if (extensible) {
-        put(22, 2), put(f.bits, 2), put(0, 4), put(f.subTag, 2);
-        out += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+        put(f.extensionBytes, 2), put(f.bits, 2), put(0, 4), put(f.subTag, 2);
+        out += f.subFormatTail;
     }
     out += "data";
     put(dataBytes, 4);

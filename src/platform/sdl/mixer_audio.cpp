@@ -4,10 +4,12 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/assets.h"
 #include "platform/quiet_stderr.h"
+#include "platform/sound_decode.h"
 
 namespace bw {
 namespace {
@@ -30,6 +32,51 @@ void* quietAlsa() {
 
 }  // namespace
 
+std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::string& problem) {
+    SDL_AudioSpec spec;
+    Uint8* in = nullptr;
+    Uint32 inBytes = 0;
+    {
+        const QuietStderr quiet;
+        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &in, &inBytes)) {
+            problem = SDL_GetError();
+            return std::nullopt;
+        }
+    }
+    std::string().swap(wav);  // the loader's copy is all that is needed now
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, channels, rate);
+    if (!stream) {
+        problem = SDL_GetError();
+        SDL_FreeWAV(in);
+        return std::nullopt;
+    }
+    // Converted a piece at a time into room for all of it, so that no more than the sound itself
+    // is held at once, beside what it was converted from.
+    const std::size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const std::size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    std::vector<std::uint8_t> out;
+    out.reserve((std::uint64_t{inBytes} / inFrame * rate / spec.freq + 64) * outFrame);
+    auto take = [&] {
+        const int ready = SDL_AudioStreamAvailable(stream);
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(ready));
+        out.resize(at + static_cast<std::size_t>(SDL_AudioStreamGet(stream, out.data() + at, ready)));
+    };
+    const std::size_t piece = 65536 / inFrame * inFrame;
+    for (std::size_t at = 0; at < inBytes; at += piece) {
+        SDL_AudioStreamPut(stream, in + at, static_cast<int>(std::min<std::size_t>(piece, inBytes - at)));
+        take();
+    }
+    SDL_AudioStreamFlush(stream);
+    take();
+    SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(in);
+    return out;
+}
+
 MixerAudio::MixerAudio() : alsa_(quietAlsa()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         closeAlsa();
@@ -48,7 +95,7 @@ MixerAudio::MixerAudio() : alsa_(quietAlsa()) {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [path, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,18 +109,24 @@ void MixerAudio::closeAlsa() {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     auto found = chunks_.find(path);
-    if (found != chunks_.end()) return found->second;
+    if (found != chunks_.end()) return found->second.chunk;
     // Read and checked as at load: the file may have changed since, and the mixer takes only what
-    // the check passes.
-    const std::string bytes = readSoundFile(path).bytes;
-    Mix_Chunk* chunk = nullptr;
+    // the check passed, as samples in its own format.
+    std::string problem;
+    std::optional<std::vector<std::uint8_t>> samples;
     {
-        const QuietStderr quiet;
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        std::optional<std::string> wav;
+        {
+            const SoundFile file = readSoundFile(path);
+            wav = mixerWav(file.bytes, file.sound, problem);
+        }
+        if (wav) samples = mixerSamples(std::move(*wav), problem);
     }
-    if (!chunk) throw soundError(path, Mix_GetError());
-    chunks_[path] = chunk;
-    return chunk;
+    if (!samples) throw soundError(path, problem);
+    Loaded& loaded = chunks_[path];
+    loaded.samples = std::move(*samples);
+    loaded.chunk = Mix_QuickLoad_RAW(loaded.samples.data(), static_cast<Uint32>(loaded.samples.size()));
+    return loaded.chunk;
 }
 
 void MixerAudio::play(int channel, const std::string& path, int loops) {

@@ -1,14 +1,21 @@
 #pragma once
 // Plays the game's sounds through SDL_mixer, on the channel the platform chose.
 #include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 
 struct Mix_Chunk;
 
 namespace bw {
+
+// The sound of a WAV in memory (as sound_decode.h makes it) in the mixer's own format, as the
+// window plays it. Nothing, with the reason in `problem`, when the mixer's loader refuses it.
+std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::string& problem);
 
 class MixerAudio : public AudioBackend {
 public:
@@ -32,8 +39,14 @@ private:
     Mix_Chunk* chunk(const std::string& path);
     void closeAlsa();
 
+    // A sound as the mixer plays it: its samples, which its chunk points into.
+    struct Loaded {
+        std::vector<std::uint8_t> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+
     void* alsa_;  // the sound library, held while its error handler is ours
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Loaded> chunks_;
     std::array<bool, Audio::kChannels> pausedByPauseAll_{};
 };
 

@@ -14,6 +14,9 @@
 namespace bw {
 
 Window::Window(Engine& engine) : engine_(engine) {
+    // Ctrl-C and SIGTERM end the program at once, as they do headless: SDL's handlers would make
+    // them a quit event, which waits for the next frame, however long a load or a decode takes.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Brimwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth * 2,

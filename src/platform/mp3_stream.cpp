@@ -1,0 +1,81 @@
+#include "platform/mp3_stream.h"
+
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace bw {
+
+ssize_t Mp3Stream::read(void* source, void* into, std::size_t bytes) {
+    Source& s = *static_cast<Source*>(source);
+    const std::size_t count = std::min(bytes, s.bytes.size() - s.at);
+    std::memcpy(into, s.bytes.data() + s.at, count);
+    s.at += count;
+    return static_cast<ssize_t>(count);
+}
+
+off_t Mp3Stream::seek(void* source, off_t offset, int whence) {
+    Source& s = *static_cast<Source*>(source);
+    const off_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? off_t(s.at) : off_t(s.bytes.size());
+    if (offset < -from || offset > off_t(s.bytes.size()) - from) return -1;
+    s.at = static_cast<std::size_t>(from + offset);
+    return off_t(s.at);
+}
+
+Mp3Stream::Mp3Stream(std::string_view bytes) : source_{bytes} {
+    handle_ = mpg123_new(nullptr, &error_);
+    if (!handle_)
+        throw std::runtime_error(std::string("cannot start the MP3 decoder: ") + mpg123_plain_strerror(error_));
+    // Native rates and channels, 16-bit samples; the mixer converts them to its own.
+    mpg123_param(handle_, MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+    mpg123_format_none(handle_);
+    const long* rates = nullptr;
+    std::size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (std::size_t i = 0; i < rateCount; ++i)
+        mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (mpg123_replace_reader_handle(handle_, read, seek, nullptr) != MPG123_OK ||
+        mpg123_open_handle(handle_, &source_) != MPG123_OK) {
+        const std::string reason = mpg123_strerror(handle_);
+        mpg123_delete(handle_);
+        throw std::runtime_error("cannot start the MP3 decoder: " + reason);
+    }
+}
+
+Mp3Stream::~Mp3Stream() { mpg123_delete(handle_); }
+
+Mp3Stream::Step Mp3Stream::next() {
+    error_ = mpg123_framebyframe_next(handle_);
+    if (error_ == MPG123_DONE) return Step::end;
+    if (error_ == MPG123_NEW_FORMAT) {
+        int encoding = 0;
+        mpg123_getformat(handle_, &rate_, &channels_, &encoding);
+        return Step::newFormat;
+    }
+    return error_ == MPG123_OK ? Step::frame : Step::damage;
+}
+
+int Mp3Stream::frameSamples() { return mpg123_spf(handle_); }
+
+std::int64_t Mp3Stream::frameOffset() { return mpg123_framepos(handle_); }
+
+bool Mp3Stream::decode(std::string_view& samples) {
+    off_t frame = 0;
+    unsigned char* audio = nullptr;
+    std::size_t bytes = 0;
+    error_ = mpg123_framebyframe_decode(handle_, &frame, &audio, &bytes);
+    samples = std::string_view(reinterpret_cast<const char*>(audio), audio ? bytes : 0);
+    return error_ == MPG123_OK;
+}
+
+std::string Mp3Stream::problem() {
+    // A generic error's reason is kept in the handle.
+    std::string reason = error_ == MPG123_ERR ? mpg123_strerror(handle_) : mpg123_plain_strerror(error_);
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    return reason;
+}
+
+}  // namespace bw
