@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
     const int leftoverArgs = what == "leftovers" ? 1 : 0;
     const int gameOvers = leftoverArgs && argc > 2 ? std::atoi(argv[2]) : -1;
     const int frames = argc > 2 + leftoverArgs ? std::atoi(argv[2 + leftoverArgs]) : 300;
-    if ((what != "title" && what != "game" && what != "leftovers") || (leftoverArgs && gameOvers < 0) ||
-        frames <= 0) {
+    if ((what != "title" && what != "game" && what != "leftovers") || (leftoverArgs && gameOvers < 0) || frames <= 0) {
         std::fprintf(stderr, "usage: brimwood_window_cpu title|game|leftovers N [FRAMES]\n");
         return 2;
     }

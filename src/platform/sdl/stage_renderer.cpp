@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/quoted.h"
+#include "platform/settings.h"
 #include "platform/stage.h"
 
 namespace bw {
@@ -29,6 +31,18 @@ SDL_Rect sourceRect(const FrameRect& f) {
     int right = static_cast<int>(std::lround(f.x + f.w));
     int bottom = static_cast<int>(std::lround(f.y + f.h));
     return {left, top, right - left, bottom - top};
+}
+
+// True when a copy to `place`, turned about its centre, lies wholly off the field, which is all
+// any target shows; the margin is wider than SDL's rounding of a turned copy's edges.
+bool offField(const SDL_FRect& place, double rotation) {
+    constexpr double kMargin = 2;
+    const double turn = rotation * std::numbers::pi / 180;
+    const double w = std::abs(place.w), h = std::abs(place.h);
+    const double halfW = (w * std::abs(std::cos(turn)) + h * std::abs(std::sin(turn))) / 2 + kMargin;
+    const double halfH = (w * std::abs(std::sin(turn)) + h * std::abs(std::cos(turn))) / 2 + kMargin;
+    const double x = place.x + place.w / 2, y = place.y + place.h / 2;
+    return x + halfW < 0 || x - halfW > kFieldWidth || y + halfH < 0 || y - halfH > kFieldHeight;
 }
 
 }  // namespace
@@ -74,6 +88,7 @@ void StageRenderer::draw(Stage& stage) {
         float w = static_cast<float>(object.width * object.xScale * shrink);
         float h = static_cast<float>(object.height * object.yScale * shrink);
         SDL_FRect place{static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
+        if (offField(place, object.rotation)) continue;
         SDL_RenderCopyExF(renderer_, texture, sourcePart, &place, object.rotation, nullptr, SDL_FLIP_NONE);
     }
     dropUnseenTexts();
