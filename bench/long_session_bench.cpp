@@ -1,54 +1,19 @@
-// A long session of `topuy`: each game over leaves its shelf, its GAME OVER letters and most of
-// its screen on the stage, as the scene means to. The leftovers are built by the game itself,
-// one game over after another, then a frame of play is timed with few of them and with many,
-// and the field is drawn with the leftovers of half an hour.
+// A long session of `topuy` (long_session.h): a frame of play is timed with few leftovers and
+// with many, and the field is drawn with the leftovers of half an hour.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
-#include "busy_game.h"
+#include "long_session.h"
 #include "platform/headless/software_canvas.h"
 
 namespace {
 
-// Random play of `topuy` reaches about 50 game overs in 30 minutes and 100 in 60.
+using bw::test::LongSession;
+
 constexpr int kGameOversEarly = 1;
 constexpr int kGameOversHalfHour = 50;
 constexpr int kGameOversHour = 100;
-
-struct LongSession {
-    explicit LongSession(int gameOvers) : run(bw::test::busyGameConfig()) {
-        bw::resetGlobals();
-        bw::registerGameScenes();
-        bw::registerVersionScenes();
-        run.scenes.enter("topuy");
-        frames(60);
-        for (int k = 0; k < gameOvers; ++k) loseAndPlayAgain();
-    }
-
-    // The game lost; its letters land on their shelf; play again, and the heroine lands too.
-    void loseAndPlayAgain() {
-        bw::Globals& s = bw::g();
-        s.hud.health = 0;
-        frames(1);
-        for (int i = 0; i < 300 && s.over.lwas < 8; ++i) frames(1);
-        const bw::Obj button = s.over.butb;
-        for (bw::Phase phase : {bw::Phase::began, bw::Phase::ended})
-            run.input.queueTouch({phase, button.x(), button.y(), button.x(), button.y()});
-        frames(61);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) run.runFrame();
-    }
-    // A frame of play that never ends the game.
-    void playFrame() {
-        bw::g().hud.health = 5;
-        run.runFrame();
-    }
-
-    bw::Engine run;
-};
 
 void countStage(benchmark::State& state, LongSession& session) {
     state.counters["objects"] = static_cast<double>(session.run.stage.size());
@@ -65,7 +30,7 @@ void countStage(benchmark::State& state, LongSession& session) {
 
 void playWithLeftovers(benchmark::State& state, int gameOvers) {
     LongSession session(gameOvers);
-    if (bw::g().over.svar != 0 || bw::g().hud.health != 5) state.SkipWithError("not back in play");
+    if (!session.inPlay()) state.SkipWithError("not back in play");
     for (auto _ : state) session.playFrame();
     countStage(state, session);
 }

@@ -1,6 +1,7 @@
 // The share of one core the game takes in a real window, paced at 30 frames a second as it is
-// played: on the title ("title") or in the busy game of the steady-frame test ("game"). Needs a
-// display; scripts/window-bench runs it under a virtual one.
+// played: on the title ("title"), in the busy game of the steady-frame test ("game"), or in play
+// of `topuy` after N game overs of a long session ("leftovers N"). Needs a display;
+// scripts/window-bench runs it under a virtual one.
 #include <time.h>
 
 #include <chrono>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "busy_game.h"
+#include "long_session.h"
 #include "platform/sdl/window.h"
 
 namespace {
@@ -35,7 +36,7 @@ void measure(const std::string& what, bw::Engine& engine, int frames, const std:
         window.run(1);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    std::printf("%-5s %-9s %5.1f%% of a core (%d frames in %.1f s)\n", what.c_str(), window.rendererName().c_str(),
+    std::printf("%-13s %-9s %5.1f%% of a core (%d frames in %.1f s)\n", what.c_str(), window.rendererName().c_str(),
                 100 * (processSeconds() - cpuBefore) / wall, frames, wall);
 }
 
@@ -43,9 +44,11 @@ void measure(const std::string& what, bw::Engine& engine, int frames, const std:
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
-    const int frames = argc > 2 ? std::atoi(argv[2]) : 300;
-    if ((what != "title" && what != "game") || frames <= 0) {
-        std::fprintf(stderr, "usage: brimwood_window_cpu title|game [FRAMES]\n");
+    const int leftoverArgs = what == "leftovers" ? 1 : 0;
+    const int gameOvers = leftoverArgs && argc > 2 ? std::atoi(argv[2]) : -1;
+    const int frames = argc > 2 + leftoverArgs ? std::atoi(argv[2 + leftoverArgs]) : 300;
+    if ((what != "title" && what != "game" && what != "leftovers") || (leftoverArgs && gameOvers < 0) || frames <= 0) {
+        std::fprintf(stderr, "usage: brimwood_window_cpu title|game|leftovers N [FRAMES]\n");
         return 2;
     }
     if (what == "title") {
@@ -55,6 +58,15 @@ int main(int argc, char** argv) {
         bw::registerVersionScenes();
         bw::startUp();
         measure(what, engine, frames, [] {});
+        return 0;
+    }
+    if (what == "leftovers") {
+        bw::test::LongSession session(gameOvers);
+        if (!session.inPlay()) {
+            std::fprintf(stderr, "brimwood_window_cpu: not back in play after %d game overs\n", gameOvers);
+            return 1;
+        }
+        measure(what + " " + std::to_string(gameOvers), session.run, frames, [] { bw::g().hud.health = 5; });
         return 0;
     }
     bw::test::BusyGame game;

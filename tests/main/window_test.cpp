@@ -57,12 +57,14 @@ struct Sent {
 
 // Frame 11 waits while the window is minimised or has lost the focus it had, for whichever
 // reason lasts longer, and the frames after go on at their pace instead of racing to catch up on
-// the time away. A window that never had focus plays on.
+// the time away. A window that never had focus plays on. A paused window shown, resized or
+// exposed draws its last frame again, and runs no frame to do so.
 TEST_F(WindowTest, WhilePausedNoFrameRunsAndAfterItTheGameGoesOnAtItsPace) {
     const struct {
         const char* name;
         std::vector<Sent> sent;
         int waitMs;  // how long frame 11 waits; 0: it does not
+        int drawnAgain = 0;
     } cases[] = {
         {"minimised", {{0, SDL_WINDOWEVENT_MINIMIZED}, {500, SDL_WINDOWEVENT_RESTORED}}, 500},
         {"focus lost",
@@ -83,6 +85,16 @@ TEST_F(WindowTest, WhilePausedNoFrameRunsAndAfterItTheGameGoesOnAtItsPace) {
           {300, SDL_WINDOWEVENT_FOCUS_GAINED},
           {600, SDL_WINDOWEVENT_RESTORED}},
          600},
+        {"shown again while unfocused",
+         {{0, SDL_WINDOWEVENT_FOCUS_GAINED},
+          {0, SDL_WINDOWEVENT_FOCUS_LOST},
+          {100, SDL_WINDOWEVENT_HIDDEN},
+          {200, SDL_WINDOWEVENT_SHOWN},
+          {300, SDL_WINDOWEVENT_SIZE_CHANGED},
+          {400, SDL_WINDOWEVENT_EXPOSED},
+          {500, SDL_WINDOWEVENT_FOCUS_GAINED}},
+         500,
+         3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +122,7 @@ TEST_F(WindowTest, WhilePausedNoFrameRunsAndAfterItTheGameGoesOnAtItsPace) {
         window.run(20);
         sending.join();
         EXPECT_EQ(engine.clock.frame(), 20);
+        EXPECT_EQ(window.drawings(), 20 + c.drawnAgain);
         if (c.waitMs > 0) {
             EXPECT_GE(msBetween(at[10], at[11]), c.waitMs);
         } else {

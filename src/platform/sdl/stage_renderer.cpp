@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/quoted.h"
+#include "platform/sdl/overdrawn_copies.h"
+#include "platform/settings.h"
 #include "platform/stage.h"
 
 namespace bw {
@@ -31,12 +34,26 @@ SDL_Rect sourceRect(const FrameRect& f) {
     return {left, top, right - left, bottom - top};
 }
 
+// True when a copy to `place`, turned about its centre, lies wholly off the field, which is all
+// any target shows; the margin is wider than SDL's rounding of a turned copy's edges.
+bool offField(const SDL_FRect& place, double rotation) {
+    constexpr double kMargin = 2;
+    const double turn = rotation * std::numbers::pi / 180;
+    const double w = std::abs(place.w), h = std::abs(place.h);
+    const double halfW = (w * std::abs(std::cos(turn)) + h * std::abs(std::sin(turn))) / 2 + kMargin;
+    const double halfH = (w * std::abs(std::sin(turn)) + h * std::abs(std::cos(turn))) / 2 + kMargin;
+    const double x = place.x + place.w / 2, y = place.y + place.h / 2;
+    return x + halfW < 0 || x - halfW > kFieldWidth || y + halfH < 0 || y - halfH > kFieldHeight;
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
     : renderer_(renderer), assets_(assets), layout_(assets) {}
 
 StageRenderer::~StageRenderer() {
+    for (auto& [file, texture] : partlyCovering_)
+        if (texture && texture != files_[file]) SDL_DestroyTexture(texture);
     for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
     for (auto& [id, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
@@ -49,32 +66,44 @@ void StageRenderer::draw(Stage& stage) {
 
     const std::vector<PlacedText>& texts = layout_.layOut(stage);
     auto nextText = texts.begin();
+    copies_.clear();
     for (std::uint32_t id : stage.order()) {
         const DisplayObject& object = stage.at(id);
         if (object.kind == ObjectKind::text) texts_[id].lastSeen = drawCount_;
         if (!object.visible) continue;
 
-        SDL_Texture* texture = nullptr;
-        SDL_Rect source{};
-        const SDL_Rect* sourcePart = nullptr;
+        DrawnCopy copy;
+        copy.name = &object.name;
         switch (object.kind) {
-            case ObjectKind::image: texture = fileTexture(object.source, object.name); break;
+            case ObjectKind::image:
+                copy.file = &object.source;
+                copy.texture = fileTexture(object.source, object.name);
+                break;
             case ObjectKind::sprite:
                 if (!object.sheet) break;
-                texture = fileTexture(object.sheet->file, object.name);
-                source = sourceRect(frameRect(object.sheet->layout, stage.handleOf(id).frame()));
-                sourcePart = &source;
+                copy.file = &object.sheet->file;
+                copy.texture = fileTexture(object.sheet->file, object.name);
+                copy.source = sourceRect(frameRect(object.sheet->layout, stage.handleOf(id).frame()));
+                copy.part = true;
                 break;
-            case ObjectKind::text: texture = textTexture(id, object); break;
+            case ObjectKind::text: copy.texture = textTexture(id, object); break;
         }
-        if (!texture) continue;
+        if (!copy.texture) continue;
 
         double shrink = 1;
         if (nextText != texts.end() && nextText->id == id) shrink = (nextText++)->shrink;
         float w = static_cast<float>(object.width * object.xScale * shrink);
         float h = static_cast<float>(object.height * object.yScale * shrink);
-        SDL_FRect place{static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
-        SDL_RenderCopyExF(renderer_, texture, sourcePart, &place, object.rotation, nullptr, SDL_FLIP_NONE);
+        copy.place = {static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
+        copy.rotation = object.rotation;
+        if (!offField(copy.place, copy.rotation)) copies_.push_back(copy);
+    }
+    overdrawn_.mark(copies_);
+    for (const DrawnCopy& copy : copies_) {
+        SDL_Texture* texture = copy.overdrawn ? partlyCoveringTexture(copy) : copy.texture;
+        if (!texture) continue;
+        SDL_RenderCopyExF(renderer_, texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation, nullptr,
+                          SDL_FLIP_NONE);
     }
     dropUnseenTexts();
 }
@@ -88,6 +117,28 @@ SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::stri
     if (!texture)
         throw AssetError("cannot make a texture of " + quotedName(assets_.path(file)) + ": " + SDL_GetError());
     files_[file] = texture;
+    return texture;
+}
+
+SDL_Texture* StageRenderer::partlyCoveringTexture(const DrawnCopy& copy) {
+    const std::string& file = *copy.file;
+    SDL_Texture* whole = copy.texture;
+    auto found = partlyCovering_.find(file);
+    if (found != partlyCovering_.end()) return found->second;
+    SDL_Texture*& texture = partlyCovering_[file];
+    texture = whole;
+    // Smoothed scaling or turning would blend the cleared pixels into their neighbours.
+    SDL_ScaleMode scaling;
+    if (SDL_GetTextureScaleMode(whole, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return texture;
+    bool anyLeft = false;
+    SDL_Surface* partly = withoutFullyCoveringPixels(assets_.image(file, *copy.name), anyLeft);
+    if (!partly) return texture;
+    if (!anyLeft) {
+        texture = nullptr;
+    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, partly)) {
+        texture = made;
+    }
+    SDL_FreeSurface(partly);
     return texture;
 }
 

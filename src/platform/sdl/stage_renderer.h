@@ -6,8 +6,10 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display_object.h"
+#include "platform/sdl/overdrawn_copies.h"
 #include "platform/sdl/text_layout.h"
 
 struct SDL_Renderer;
@@ -38,6 +40,9 @@ private:
     };
 
     SDL_Texture* fileTexture(const std::string& file, const std::string& forWhat);
+    // What a copy of an image still shows under an identical later copy: its partly covering
+    // pixels, nothing (nullptr), or, where those cannot be drawn alone, its whole texture.
+    SDL_Texture* partlyCoveringTexture(const DrawnCopy& copy);
     SDL_Texture* textTexture(std::uint32_t id, const DisplayObject& object);
     void dropUnseenTexts();
 
@@ -45,6 +50,9 @@ private:
     Assets& assets_;
     TextLayout layout_;
     std::map<std::string, SDL_Texture*> files_;
+    std::map<std::string, SDL_Texture*> partlyCovering_;  // by file; what partlyCoveringTexture gives
+    std::vector<DrawnCopy> copies_;                       // this drawing's, back to front
+    OverdrawnCopies overdrawn_;
     std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id
     std::uint64_t drawCount_ = 0;
 };

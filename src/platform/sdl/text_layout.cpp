@@ -30,10 +30,10 @@ bool sameLook(const DisplayObject& a, const DisplayObject& b) {
 bool onField(const DisplayObject& o) { return o.x >= 0 && o.x <= kFieldWidth && o.y >= 0 && o.y <= kFieldHeight; }
 
 // An unturned image or sprite hides what lies wholly under its rectangle.
-bool covers(const DisplayObject& o, const Box& what) {
-    if (o.kind == ObjectKind::text || !o.visible || o.rotation != 0) return false;
+bool canCover(const DisplayObject& o) { return o.kind != ObjectKind::text && o.visible && o.rotation == 0; }
+Box rectangleOf(const DisplayObject& o) {
     const double w = o.width * std::abs(o.xScale) / 2, h = o.height * std::abs(o.yScale) / 2;
-    return inside(what, {o.x - w, o.y - h, o.x + w, o.y + h});
+    return {o.x - w, o.y - h, o.x + w, o.y + h};
 }
 
 // The largest shrink k <= 1 that keeps centre + k * offset on the near side of the bound.
@@ -66,9 +66,11 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     ++layouts_;
     placed_.clear();
     measured_.clear();
+    covers_.clear();
     const std::vector<std::uint32_t>& order = stage.order();
     for (std::size_t k = 0; k < order.size(); ++k) {
         const DisplayObject& o = stage.at(order[k]);
+        if (canCover(o)) covers_.push_back({rectangleOf(o), k});
         if (o.kind != ObjectKind::text || !o.visible || o.source.empty()) continue;
         Measured m{ink(o.source, o.fontSize), k, placed_.size()};
         // Lines drawn one right after another in one size and colour are one paragraph.
@@ -89,8 +91,10 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
         PlacedText& p = placed_[i];
         p.shrink = placed_[measured_[i].paragraph].shrink;
         p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
-        p.shown = std::none_of(order.begin() + static_cast<std::ptrdiff_t>(measured_[i].orderIndex) + 1, order.end(),
-                               [&](std::uint32_t later) { return covers(stage.at(later), p.drawn); });
+        const std::size_t at = measured_[i].orderIndex;
+        auto later = std::upper_bound(covers_.begin(), covers_.end(), at,
+                                      [](std::size_t k, const Cover& c) { return k < c.orderIndex; });
+        p.shown = std::none_of(later, covers_.end(), [&](const Cover& c) { return inside(p.drawn, c.rectangle); });
     }
     separateOverlaps(stage);
     std::erase_if(inks_, [&](const auto& entry) { return entry.second.lastUsed != layouts_; });

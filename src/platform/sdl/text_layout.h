@@ -52,6 +52,12 @@ private:
     };
     std::vector<PlacedText> placed_;
     std::vector<Measured> measured_;  // beside placed_
+    // The images and sprites that can hide a text drawn before them, in drawing order.
+    struct Cover {
+        Box rectangle;
+        std::size_t orderIndex;
+    };
+    std::vector<Cover> covers_;
     std::uint64_t layouts_ = 0;
 };
 

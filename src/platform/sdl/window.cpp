@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer_choice.h"
@@ -63,6 +64,16 @@ bool asksToQuit(const SDL_Event& event) {
     return event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
 }
 
+// The display may have lost what the window showed.
+bool wantsPictureAgain(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const Uint8 what = event.window.event;
+    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+// Whole milliseconds from the first frame's start to the start of frame `frame`.
+Uint64 msToFrame(std::int64_t frame) { return Uint64(frameThirds(frame) / thirdsOfMs(1)); }
+
 }  // namespace
 
 void Window::notePause(const SDL_Event& event) {
@@ -103,13 +114,20 @@ bool Window::waitWhilePaused() {
     if (mixer_) mixer_->pauseAll();
     SDL_Event event;
     while (paused_.any() && SDL_WaitEvent(&event)) {
-        if (!handleEvent(event)) return false;
+        bool drawAgain = false;
+        do {
+            if (!handleEvent(event)) return false;
+            drawAgain = drawAgain || wantsPictureAgain(event);
+        } while (SDL_PollEvent(&event));
+        // No frame has run since the last one was drawn, so this shows that frame again.
+        if (drawAgain && paused_.any()) drawFrame();
     }
     if (mixer_) mixer_->resumeAll();
     return true;
 }
 
 void Window::drawFrame() {
+    ++drawings_;
     if (field_) SDL_SetRenderTarget(renderer_, field_);
     stageRenderer_->draw(engine_.stage);
     if (field_) {
@@ -146,24 +164,24 @@ void Window::takeSoundDeviceWhenOpen() {
 }
 
 void Window::run(std::int64_t maxFrames) {
-    // Frame n is due n * 100/3 ms after the start, so rounding never adds up to drift.
+    // Frame n is due at the clock's time of frame n after the start, so rounding never adds up to drift.
     Uint64 start = SDL_GetTicks64();
     for (std::int64_t frame = 1; maxFrames == kNoFrameLimit || frame <= maxFrames; ++frame) {
         if (!handleEvents()) return;
         if (paused_.any()) {
             if (!waitWhilePaused()) return;
-            start = SDL_GetTicks64() - Uint64(frame - 1) * 100 / 3;  // on from where it stopped
+            start = SDL_GetTicks64() - msToFrame(frame - 1);  // on from where it stopped
         }
         takeSoundDeviceWhenOpen();
         engine_.runFrame();
         drawFrame();
 
-        Uint64 due = start + Uint64(frame) * 100 / 3;
+        Uint64 due = start + msToFrame(frame);
         Uint64 now = SDL_GetTicks64();
         if (now < due) {
             SDL_Delay(Uint32(due - now));
         } else if (now - due > 1000) {
-            start = now - Uint64(frame) * 100 / 3;  // after a long stall, carry on rather than race to catch up
+            start = now - msToFrame(frame);  // after a long stall, carry on rather than race to catch up
         }
     }
 }

@@ -33,13 +33,16 @@ public:
     void run(std::int64_t maxFrames);
 
     std::string rendererName() const;  // SDL's name of the drawing path: "opengl", "software", ...
+    // Pictures drawn so far: one a frame, and one each time a paused window is shown again.
+    std::int64_t drawings() const { return drawings_; }
 
 private:
     bool handleEvents();                       // false once the player asked to quit
     bool handleEvent(const SDL_Event& event);  // the same, for one event
     void notePause(const SDL_Event& event);
     // While the game is paused no frame runs, so no timer fires, and the sounds playing wait;
-    // false when the player quit meanwhile.
+    // the last frame is drawn again whenever the window is shown, exposed or resized. False when
+    // the player quit meanwhile.
     bool waitWhilePaused();
     void drawFrame();
     static int openSoundDevice(void* window);  // runs on its own thread
@@ -69,6 +72,7 @@ private:
     };
     PausedBecause paused_;
     bool hadFocus_ = false;
+    std::int64_t drawings_ = 0;
 };
 
 }  // namespace bw

@@ -1,0 +1,47 @@
+#pragma once
+// Copies that a later copy draws over. A copy of an image drawn again later, identically, shows
+// only through its pixels that partly cover: the later copy paints every fully covering pixel
+// over again, whatever lies between, and fully clear pixels paint nothing. So the earlier copy
+// may be drawn with its partly covering pixels alone, or not at all where it has none, and the
+// field comes out the same to the last bit.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace bw {
+
+// One copy of a texture onto the field, as the stage renderer draws it.
+struct DrawnCopy {
+    SDL_Texture* texture = nullptr;
+    const std::string* file = nullptr;  // the image file it shows; nullptr for a text
+    const std::string* name = nullptr;  // the object's debug name
+    SDL_Rect source{};                  // the part of the texture, when `part`
+    bool part = false;
+    SDL_FRect place{};
+    double rotation = 0;
+    bool overdrawn = false;  // the same copy is drawn again later
+};
+
+class OverdrawnCopies {
+public:
+    // Sets `overdrawn` on every image copy that is drawn again, identically, later.
+    void mark(std::vector<DrawnCopy>& copies);
+
+private:
+    struct Key {
+        const DrawnCopy* copy;
+        bool operator==(const Key& other) const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    std::unordered_set<Key, KeyHash> later_;
+};
+
+// A copy of a 32-bit image with 8 bits of alpha, its fully covering pixels made fully clear,
+// and whether any pixel is left that covers; nullptr for an image of any other format.
+SDL_Surface* withoutFullyCoveringPixels(SDL_Surface* image, bool& anyLeft);
+
+}  // namespace bw
