@@ -35,7 +35,7 @@ protected:
         SDL_RenderClear(plain);
         for (std::uint32_t id : run->stage.order()) {
             const DisplayObject& o = run->stage.at(id);
-            SDL_Texture* texture = SDL_CreateTextureFromSurface(plain, run->assets.image(o.source, o.name));
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(plain, run->assets.image(o.source, o.name).get());
             const float w = static_cast<float>(o.width * o.xScale), h = static_cast<float>(o.height * o.yScale);
             const SDL_FRect place{static_cast<float>(o.x) - w / 2, static_cast<float>(o.y) - h / 2, w, h};
             SDL_RenderCopyExF(plain, texture, nullptr, &place, o.rotation, nullptr, SDL_FLIP_NONE);

@@ -28,23 +28,21 @@ void OverdrawnCopies::mark(std::vector<DrawnCopy>& copies) {
     }
 }
 
-SDL_Surface* withoutFullyCoveringPixels(SDL_Surface* image, bool& anyLeft) {
-    const SDL_PixelFormat& format = *image->format;
+bool clearFullyCoveringPixels(SDL_Surface& image, bool& anyLeft) {
+    const SDL_PixelFormat& format = *image.format;
     anyLeft = false;
-    if (format.BytesPerPixel != 4 || format.Aloss != 0 || format.Amask == 0) return nullptr;
-    SDL_Surface* partly = SDL_DuplicateSurface(image);
-    if (!partly) return nullptr;
-    SDL_LockSurface(partly);
-    for (int y = 0; y < partly->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(partly->pixels) + y * partly->pitch);
-        for (int x = 0; x < partly->w; ++x) {
+    if (format.BytesPerPixel != 4 || format.Aloss != 0 || format.Amask == 0) return false;
+    SDL_LockSurface(&image);
+    for (int y = 0; y < image.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image.pixels) + y * image.pitch);
+        for (int x = 0; x < image.w; ++x) {
             const Uint32 alpha = row[x] & format.Amask;
             if (alpha == format.Amask) row[x] &= ~format.Amask;
             anyLeft = anyLeft || (alpha != 0 && alpha != format.Amask);
         }
     }
-    SDL_UnlockSurface(partly);
-    return partly;
+    SDL_UnlockSurface(&image);
+    return true;
 }
 
 }  // namespace bw

@@ -40,8 +40,8 @@ private:
     std::unordered_set<Key, KeyHash> later_;
 };
 
-// A copy of a 32-bit image with 8 bits of alpha, its fully covering pixels made fully clear,
-// and whether any pixel is left that covers; nullptr for an image of any other format.
-SDL_Surface* withoutFullyCoveringPixels(SDL_Surface* image, bool& anyLeft);
+// Makes the fully covering pixels of a 32-bit image with 8 bits of alpha fully clear, and tells
+// whether any pixel is left that covers; false, leaving it as it was, for any other format.
+bool clearFullyCoveringPixels(SDL_Surface& image, bool& anyLeft);
 
 }  // namespace bw

@@ -131,14 +131,13 @@ SDL_Texture* StageRenderer::partlyCoveringTexture(const DrawnCopy& copy) {
     SDL_ScaleMode scaling;
     if (SDL_GetTextureScaleMode(whole, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return texture;
     bool anyLeft = false;
-    SDL_Surface* partly = withoutFullyCoveringPixels(assets_.image(file, *copy.name), anyLeft);
-    if (!partly) return texture;
+    const OwnedSurface partly = assets_.image(file, *copy.name);
+    if (!clearFullyCoveringPixels(*partly, anyLeft)) return texture;
     if (!anyLeft) {
         texture = nullptr;
-    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, partly)) {
+    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, partly.get())) {
         texture = made;
     }
-    SDL_FreeSurface(partly);
     return texture;
 }
 
