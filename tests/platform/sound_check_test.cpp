@@ -17,6 +17,23 @@ std::int64_t wavSamples(const std::string& wav) {
     return static_cast<std::int64_t>(wav.size() - 44) / (2 * channels);
 }
 
+struct SoundCase {
+    const char* what;
+    std::string bytes;
+    int lengthMs;         // -1: refused
+    const char* problem;  // refused: the reason
+};
+
+// Checks the case's sound, expecting its length or its reason; the sound, when taken.
+std::optional<CheckedSound> expectChecked(const SoundCase& c) {
+    std::string problem;
+    std::optional<CheckedSound> sound = checkSound(c.bytes, problem);
+    EXPECT_EQ(sound ? sound->lengthMs : -1, c.lengthMs) << c.what;
+    EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
+    EXPECT_EQ(problem.empty(), c.lengthMs >= 0) << c.what << ": " << problem;
+    return sound;
+}
+
 // The decoder that plays a stream walks its frames at load: what it counts is all it decodes,
 // whatever is around or between the frames; a stream whose format changes, that ends in damage
 // or that holds no frame is refused.
@@ -32,13 +49,7 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         std::string("APETAGEX\xd0\x07\0\0\x20\0\0\0\0\0\0\0\0\0\0\0", 24) + std::string(8, '\0');
     const std::string tone = mp3Tone(100);  // 5 frames of 1152 samples, with the encoder's delay
     const std::string toneWithInfo = mp3Tone(100, 44100, true);
-    struct Case {
-        const char* what;
-        std::string bytes;
-        int lengthMs;         // -1: refused
-        const char* problem;  // refused: the reason
-    };
-    const Case cases[] = {
+    const SoundCase cases[] = {
         {"MPEG 1 layer III", mpeg1, 2612, ""},
         {"MPEG 2 layer III", mpeg2, 1306, ""},
         {"padded frames", padded, 2612, ""},
@@ -64,15 +75,12 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         {"no frames", std::string(500, 'x'), -1, "not an MP3 or WAV sound"},
         {"empty", "", -1, "not an MP3 or WAV sound"},
     };
-    for (const Case& c : cases) {
-        std::string problem;
-        const std::optional<CheckedSound> sound = checkSound(c.bytes, problem);
-        EXPECT_EQ(sound ? sound->lengthMs : -1, c.lengthMs) << c.what;
-        EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
-        EXPECT_EQ(problem.empty(), c.lengthMs >= 0) << c.what << ": " << problem;
+    for (const SoundCase& c : cases) {
+        const std::optional<CheckedSound> sound = expectChecked(c);
         if (!sound) continue;
         // Played, it decodes to no more than it was counted: less only by the delay and padding
         // the encoder left.
+        std::string problem;
         const std::optional<std::string> wav = mixerWav(c.bytes, *sound, problem);
         ASSERT_TRUE(wav) << c.what << ": " << problem;
         EXPECT_LE(wavSamples(*wav), sound->mp3Samples) << c.what;
@@ -87,13 +95,7 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
     using test::WavFormat;
     std::string bogusGuid = WavFormat{}.subFormatTail;
     bogusGuid[13] ^= 1;
-    struct Case {
-        const char* what;
-        std::string bytes;
-        int lengthMs;         // -1: refused
-        const char* problem;  // refused: the reason
-    };
-    const Case cases[] = {
+    const SoundCase cases[] = {
         {"16-bit stereo at 44.1 kHz", wavFile({.channels = 2, .rate = 44100, .bits = 16}, 176400), 1000, ""},
         {"float at 48 kHz", wavFile({.tag = 3, .rate = 48000, .bits = 32}, 96000), 500, ""},
         {"24-bit in the extensible header", wavFile({.tag = 0xFFFE, .rate = 48000, .bits = 24}, 14400), 100, ""},
@@ -130,13 +132,7 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
          "RIFF" + std::string("\x1c\0\0\0", 4) + wavFile({}, 8).substr(8), -1,
          "a WAV file without its format or its sound"},
     };
-    for (const Case& c : cases) {
-        std::string problem;
-        const std::optional<CheckedSound> sound = checkSound(c.bytes, problem);
-        EXPECT_EQ(sound ? sound->lengthMs : -1, c.lengthMs) << c.what;
-        EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
-        EXPECT_EQ(problem.empty(), c.lengthMs >= 0) << c.what << ": " << problem;
-    }
+    for (const SoundCase& c : cases) expectChecked(c);
 }
 
 // The mixer is handed a WAV's format and sound as checked, and nothing of the rest of the file.
