@@ -33,12 +33,12 @@ void* quietAlsa() {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::string& problem) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec given;  // the WAV's own format
     Uint8* in = nullptr;
     Uint32 inBytes = 0;
     {
         const QuietStderr quiet;
-        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &in, &inBytes)) {
+        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &given, &in, &inBytes)) {
             problem = SDL_GetError();
             return std::nullopt;
         }
@@ -47,7 +47,7 @@ std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::stri
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, channels, rate);
+    SDL_AudioStream* stream = SDL_NewAudioStream(given.format, given.channels, given.freq, format, channels, rate);
     if (!stream) {
         problem = SDL_GetError();
         SDL_FreeWAV(in);
@@ -55,10 +55,10 @@ std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::stri
     }
     // Converted a piece at a time into room for all of it, so that no more than the sound itself
     // is held at once, beside what it was converted from.
-    const std::size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const std::size_t inFrame = SDL_AUDIO_BITSIZE(given.format) / 8 * given.channels;
     const std::size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     std::vector<std::uint8_t> out;
-    out.reserve((std::uint64_t{inBytes} / inFrame * rate / spec.freq + 64) * outFrame);
+    out.reserve((std::uint64_t{inBytes} / inFrame * rate / given.freq + 64) * outFrame);
     auto take = [&] {
         const int ready = SDL_AudioStreamAvailable(stream);
         const std::size_t at = out.size();
