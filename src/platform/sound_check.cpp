@@ -102,16 +102,35 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
     return std::int64_t{rate} * blockBytes;
 }
 
+// The size a recorder that streams writes before it knows the real one.
+constexpr std::uint32_t kWavSizeUnknown = 0xFFFFFFFF;
+
+// Where the chunks end: where the RIFF size says, within the file. A recorder that streams
+// writes 0 or kWavSizeUnknown there: its chunks go to the end of the file.
+std::size_t wavChunksEnd(std::string_view bytes) {
+    const std::uint32_t riffBytes = littleEndian(bytes, 4, 4);
+    if (riffBytes == 0 || riffBytes == kWavSizeUnknown) return bytes.size();
+    return 8 + std::min<std::uint64_t>(riffBytes, bytes.size() - 8);
+}
+
+// An odd chunk is followed by a pad byte, written as zero; some writers leave it out. A chunk's
+// id is four printable letters, never starting with a zero byte, so a byte after the chunk that
+// is not zero is the next chunk's first.
+std::size_t padBytes(std::string_view chunks, std::size_t chunkEnd, std::size_t size) {
+    return (size & 1) && chunkEnd < chunks.size() && chunks[chunkEnd] == '\0' ? 1 : 0;
+}
+
 std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& problem) {
     std::optional<std::int64_t> bytesPerSecond;
     CheckedSound sound;
-    // The mixer reads the chunks only as far as the RIFF size says, and wants the first format
-    // chunk before the first sound.
-    bytes = bytes.substr(0, 8 + std::min<std::uint64_t>(littleEndian(bytes, 4, 4), bytes.size() - 8));
+    // The mixer wants the first format chunk before the first sound.
+    bytes = bytes.substr(0, wavChunksEnd(bytes));
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
-        const std::uint32_t size = littleEndian(bytes, at + 4, 4);
-        if (size > bytes.size() - at - 8) break;
+        std::size_t size = littleEndian(bytes, at + 4, 4);
+        const std::size_t rest = bytes.size() - at - 8;
+        if (id == "data" && size == kWavSizeUnknown) size = rest;
+        if (size > rest) break;
         if (id == "fmt " && !bytesPerSecond) {
             if (size < 16) break;
             bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
@@ -121,14 +140,15 @@ std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& proble
         }
         if (id == "data") {
             if (!bytesPerSecond) break;
-            const std::optional<int> length = lengthWithinBound(std::int64_t{size} * 1000 / *bytesPerSecond, problem);
+            const std::optional<int> length =
+                lengthWithinBound(static_cast<std::int64_t>(size) * 1000 / *bytesPerSecond, problem);
             if (!length) return std::nullopt;
             sound.lengthMs = *length;
             sound.dataAt = at + 8;
             sound.dataBytes = size;
             return sound;
         }
-        at += 8 + size + (size & 1);
+        at += 8 + size + padBytes(bytes, at + 8 + size, size);
     }
     problem = "a WAV file without its format or its sound";
     return std::nullopt;

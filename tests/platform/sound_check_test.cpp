@@ -135,6 +135,45 @@ TEST(SoundCheck, AWavSoundIsCheckedAgainstWhatTheMixerPlays) {
     for (const SoundCase& c : cases) expectChecked(c);
 }
 
+// A WAV's chunks are read as common readers read them: a recorder that streams leaves the sizes
+// it cannot know yet at 0xFFFFFFFF (the RIFF size also at 0), the chunks and the sound then going
+// to the end of the file; a writer may leave out an odd chunk's pad byte. What the check takes
+// for the format and the sound is what was written there.
+TEST(SoundCheck, AWavIsReadAsCommonReadersReadItsChunks) {
+    using test::littleEndian;
+    using test::riffWave;
+    std::string sound(4000, '\0');  // 500 ms of 8-bit mono at 8 kHz
+    for (std::size_t i = 0; i < sound.size(); ++i) sound[i] = static_cast<char>(i % 251);
+    const std::string format = test::wavFormatChunk({});
+    const std::string data = test::wavChunk("data", sound);
+    const std::string streamed = "data" + littleEndian(0xFFFFFFFF, 4) + sound;
+    const std::string odd = test::wavChunk("LIST", "abc");
+    auto withRiffSize = [](std::string wav, std::uint32_t size) { return wav.replace(4, 4, littleEndian(size, 4)); };
+    const SoundCase cases[] = {
+        {"its sizes written", riffWave(format + data), 500, ""},
+        {"its sound's size unknown", riffWave(format + streamed), 500, ""},
+        {"its sound's size and RIFF size unknown", withRiffSize(riffWave(format + streamed), 0xFFFFFFFF), 500, ""},
+        {"its sound's size unknown and a RIFF size of 0", withRiffSize(riffWave(format + streamed), 0), 500, ""},
+        {"a RIFF size of 0 over sizes written", withRiffSize(riffWave(format + data), 0), 500, ""},
+        {"its sound's size unknown, in a RIFF size that ends before the file", riffWave(format + streamed) + "junk",
+         500, ""},
+        {"its sound's size unknown, of 10 minutes and 1 ms",
+         riffWave(format + "data" + littleEndian(0xFFFFFFFF, 4) + std::string(8 * 600'001, '\x80')), -1,
+         "longer than 10 minutes"},
+        {"an odd chunk and its pad byte before the format", riffWave(odd + '\0' + format + data), 500, ""},
+        {"an odd chunk without its pad byte before the format", riffWave(odd + format + data), 500, ""},
+        {"an odd chunk without its pad byte before the sound", riffWave(format + odd + data), 500, ""},
+        {"an odd chunk without its pad byte before a sound, all sizes unknown",
+         withRiffSize(riffWave(format + odd + streamed), 0xFFFFFFFF), 500, ""},
+    };
+    for (const SoundCase& c : cases) {
+        const std::optional<CheckedSound> checked = expectChecked(c);
+        if (!checked) continue;
+        EXPECT_EQ(c.bytes.substr(checked->formatAt, checked->formatBytes), format.substr(8)) << c.what;
+        EXPECT_EQ(c.bytes.substr(checked->dataAt, checked->dataBytes), sound) << c.what;
+    }
+}
+
 // The mixer is handed a WAV's format and sound as checked, and nothing of the rest of the file.
 TEST(SoundCheck, TheMixerGetsOnlyTheWavChunksTheCheckWalked) {
     const test::WavFormat format{.channels = 2, .rate = 44100, .bits = 16};
