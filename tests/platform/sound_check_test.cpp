@@ -17,6 +17,19 @@ std::int64_t wavSamples(const std::string& wav) {
     return static_cast<std::int64_t>(wav.size() - 44) / (2 * channels);
 }
 
+// The samples the encoder's info frame says it added before and after the sound, which the
+// decoder trims; 0 without an info frame, as the decoder then trims nothing.
+std::int64_t encoderDelayAndPadding(const std::string& mp3) {
+    for (const char* tag : {"Info", "Xing"}) {
+        const std::size_t at = mp3.find(tag);
+        // LAME's part of the frame: 12 bits of delay and 12 of padding, 141 bytes after the tag.
+        if (at == std::string::npos || at + 144 > mp3.size() || mp3.compare(at + 120, 4, "LAME") != 0) continue;
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(mp3[at + 141 + i]); };
+        return (byte(0) << 4 | byte(1) >> 4) + ((byte(1) & 0xf) << 8 | byte(2));
+    }
+    return 0;
+}
+
 struct SoundCase {
     const char* what;
     std::string bytes;
@@ -84,7 +97,7 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         const std::optional<std::string> wav = mixerWav(c.bytes, *sound, problem);
         ASSERT_TRUE(wav) << c.what << ": " << problem;
         EXPECT_LE(wavSamples(*wav), sound->mp3Samples) << c.what;
-        EXPECT_GT(wavSamples(*wav), sound->mp3Samples / 2) << c.what;
+        EXPECT_GE(wavSamples(*wav), sound->mp3Samples - encoderDelayAndPadding(c.bytes)) << c.what;
     }
 }
 
