@@ -15,12 +15,14 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(InputScript script);
 
-    // Queues the touches of this frame, before it runs. Frames come in turn, from 1.
+    // Queues the touches of this frame, before it runs. Frames come in turn, from 1: one out of
+    // turn throws std::logic_error.
     void queueTouchesOf(std::int64_t frame, Input& input);
 
 private:
     InputScript script_;
     std::optional<ScriptedTouch> next_;  // the first touch not yet queued
+    std::int64_t nextFrame_ = 1;         // the frame whose touches are asked for next
 };
 
 }  // namespace bw
