@@ -75,7 +75,7 @@ TEST_F(TextLayoutTest, TextsAreDrawnInsideTheFieldAndApartAtTheGamesPlaces) {
 // A text under a screen drawn later is not shown, so the lines of that screen do not make
 // way for it; uncovered, they do.
 TEST_F(TextLayoutTest, ATextUnderALaterScreenDoesNotShrinkTheScreensLines) {
-    run->stage.newText("hud", "12345", 240, 100, 18);
+    run->stage.newText("hud", "12345", 240, 108, 18);
     Obj screen = box("screen", 240, 160);
     screen.scale(12, 16);
     run->stage.newText("line", "This is 'Tansy', a sweets lover.", 240, 100, 21);
@@ -86,6 +86,70 @@ TEST_F(TextLayoutTest, ATextUnderALaterScreenDoesNotShrinkTheScreensLines) {
         ASSERT_EQ(placed.size(), 2u);
         EXPECT_EQ(placed[0].shown, !covered);
         EXPECT_EQ(placed[1].shrink == 1, covered);
+        EXPECT_EQ(test::textLayoutFaults(run->stage, layout), std::vector<std::string>{});
+    }
+}
+
+// Tiles drawn after a text hide it when together they cover it, whatever their seams; a text
+// they hide does not make a later one over it shrink.
+TEST_F(TextLayoutTest, TilesDrawnLaterHideATextTheyCoverTogether) {
+    struct Tile {
+        double x, y;
+    };
+    struct CoverCase {
+        const char* what;
+        std::vector<Tile> tiles;  // 40 x 40, drawn after the text
+        bool hidden;
+    };
+    // The text's ink lies within 320..356 x 124..140.
+    const CoverCase cases[] = {
+        {"two side by side, the seam under its middle", {{320, 132}, {360, 132}}, true},
+        {"one of them alone", {{320, 132}}, false},
+        {"two with a gap under its middle", {{318, 132}, {362, 132}}, false},
+        {"four around its centre", {{320, 112}, {360, 112}, {320, 152}, {360, 152}}, true},
+        {"four with a gap between the rows", {{320, 110}, {360, 110}, {320, 155}, {360, 155}}, false},
+    };
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        run->stage.clear();
+        run->stage.newText("old", "1234", 338, 132, 21);
+        for (const Tile& t : c.tiles) box("tile", t.x, t.y).scale(1, 2);
+        run->stage.newText("new", "ouch!!", 350, 140, 21);
+        const std::vector<PlacedText>& placed = layout.layOut(run->stage);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0].shown, !c.hidden);
+        EXPECT_EQ(placed[1].shrink == 1, c.hidden);
+        EXPECT_EQ(test::textLayoutFaults(run->stage, layout), std::vector<std::string>{});
+    }
+}
+
+// Texts with one centre, as each game over leaves its score where the last one's lies: no
+// shrink could set them apart, so the newest keeps its size and each earlier one is drawn
+// under the next, as small as it must be to lie within it.
+TEST_F(TextLayoutTest, TheNewestOfTextsWithOneCentreKeepsItsSize) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"12", "34"},
+        {"12345", "7"},
+        {"7", "12345"},
+        {"5", "12345", "88"},
+    };
+    for (const std::vector<const char*>& strings : cases) {
+        SCOPED_TRACE(strings.front());
+        run->stage.clear();
+        for (const char* s : strings) run->stage.newText("score", s, 338, 132, 21);
+        const std::vector<PlacedText>& placed = layout.layOut(run->stage);
+        ASSERT_EQ(placed.size(), strings.size());
+        EXPECT_TRUE(placed.back().shown);
+        EXPECT_EQ(placed.back().shrink, 1);
+        for (std::size_t k = 0; k + 1 < placed.size(); ++k) {
+            const Box& drawn = placed[k].drawn;
+            const Box& next = placed[k + 1].drawn;
+            EXPECT_FALSE(placed[k].shown) << strings[k];
+            EXPECT_GT(placed[k].shrink, 0) << strings[k];
+            EXPECT_TRUE(drawn.left >= next.left && drawn.right <= next.right && drawn.top >= next.top &&
+                        drawn.bottom <= next.bottom)
+                << strings[k];
+        }
         EXPECT_EQ(test::textLayoutFaults(run->stage, layout), std::vector<std::string>{});
     }
 }

@@ -15,18 +15,29 @@ namespace {
 
 constexpr double kFieldMargin = 3;  // between a shrunk text and the field's edge
 constexpr double kLineGap = 1;      // between two texts drawn apart
+constexpr Box kInField{kFieldMargin, kFieldMargin, kFieldWidth - kFieldMargin, kFieldHeight - kFieldMargin};
 
 bool overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
-bool inside(const Box& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
+// Adds to `out` what of a box lies outside a hole: up to four boxes, above, below, left and
+// right of it.
+void cutAway(const Box& box, const Box& hole, std::vector<Box>& out) {
+    if (!overlap(box, hole)) {
+        out.push_back(box);
+        return;
+    }
+    if (box.top < hole.top) out.push_back({box.left, box.top, box.right, hole.top});
+    if (hole.bottom < box.bottom) out.push_back({box.left, hole.bottom, box.right, box.bottom});
+    const double top = std::max(box.top, hole.top), bottom = std::min(box.bottom, hole.bottom);
+    if (box.left < hole.left) out.push_back({box.left, top, hole.left, bottom});
+    if (hole.right < box.right) out.push_back({hole.right, top, box.right, bottom});
 }
 bool sameLook(const DisplayObject& a, const DisplayObject& b) {
     return a.kind == ObjectKind::text && a.fontSize == b.fontSize && a.fill.r == b.fill.r && a.fill.g == b.fill.g &&
            a.fill.b == b.fill.b;
 }
+bool sameCentre(const DisplayObject& a, const DisplayObject& b) { return a.x == b.x && a.y == b.y; }
 bool onField(const DisplayObject& o) { return o.x >= 0 && o.x <= kFieldWidth && o.y >= 0 && o.y <= kFieldHeight; }
 
 // An unturned image or sprite hides what lies wholly under its rectangle.
@@ -73,12 +84,15 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
         if (canCover(o)) covers_.push_back({rectangleOf(o), k});
         if (o.kind != ObjectKind::text || !o.visible || o.source.empty()) continue;
         Measured m{ink(o.source, o.fontSize), k, placed_.size()};
-        // Lines drawn one right after another in one size and colour are one paragraph.
-        if (!measured_.empty() && measured_.back().orderIndex + 1 == k && sameLook(stage.at(order[k - 1]), o))
-            m.paragraph = measured_.back().paragraph;
+        // Lines drawn one right after another in one size and colour are one paragraph; one
+        // drawn over the last is not its next line.
+        if (!measured_.empty() && measured_.back().orderIndex + 1 == k) {
+            const DisplayObject& last = stage.at(order[k - 1]);
+            if (sameLook(last, o) && !sameCentre(last, o)) m.paragraph = measured_.back().paragraph;
+        }
         PlacedText p;
         p.id = order[k];
-        if (onField(o)) fitInField(o, m.ink, p.shrink);  // one off the field is so on purpose
+        if (onField(o)) fitInside(o, m.ink, kInField, p.shrink);  // one off the field is so on purpose
         placed_.push_back(p);
         measured_.push_back(m);
     }
@@ -91,14 +105,30 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
         PlacedText& p = placed_[i];
         p.shrink = placed_[measured_[i].paragraph].shrink;
         p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
-        const std::size_t at = measured_[i].orderIndex;
-        auto later = std::upper_bound(covers_.begin(), covers_.end(), at,
-                                      [](std::size_t k, const Cover& c) { return k < c.orderIndex; });
-        p.shown = std::none_of(later, covers_.end(), [&](const Cover& c) { return inside(p.drawn, c.rectangle); });
+    }
+    tuckUnderLaterTexts(stage);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        PlacedText& p = placed_[i];
+        p.shown = !measured_[i].underLaterText && !coveredByLaterImages(p.drawn, measured_[i].orderIndex);
     }
     separateOverlaps(stage);
     std::erase_if(inks_, [&](const auto& entry) { return entry.second.lastUsed != layouts_; });
     return placed_;
+}
+
+// The images drawn after a text hide it when together they cover it, as two tiles side by side
+// hide a text laid across their seam.
+bool TextLayout::coveredByLaterImages(const Box& box, std::size_t orderIndex) {
+    auto later = std::upper_bound(covers_.begin(), covers_.end(), orderIndex,
+                                  [](std::size_t k, const Cover& c) { return k < c.orderIndex; });
+    inView_.assign(1, box);
+    for (; later != covers_.end() && !inView_.empty(); ++later) {
+        if (!overlap(box, later->rectangle)) continue;
+        cut_.clear();
+        for (const Box& piece : inView_) cutAway(piece, later->rectangle, cut_);
+        std::swap(inView_, cut_);
+    }
+    return inView_.empty();
 }
 
 // From the text as the font draws it, so that the box is what the player sees.
@@ -137,13 +167,34 @@ Box TextLayout::drawnBox(const DisplayObject& o, const Box& ink, double shrink) 
             o.y + (ink.bottom - 0.5) * h};
 }
 
-void TextLayout::fitInField(const DisplayObject& o, const Box& ink, double& shrink) const {
+void TextLayout::fitInside(const DisplayObject& o, const Box& ink, const Box& bound, double& shrink) const {
     const Box full = drawnBox(o, ink, 1);
-    const double right = kFieldWidth - kFieldMargin, bottom = kFieldHeight - kFieldMargin;
     for (double edge : {full.left, full.right})
-        shrink = std::min(shrink, shrinkToBound(o.x, edge - o.x, kFieldMargin, right));
+        shrink = std::min(shrink, shrinkToBound(o.x, edge - o.x, bound.left, bound.right));
     for (double edge : {full.top, full.bottom})
-        shrink = std::min(shrink, shrinkToBound(o.y, edge - o.y, kFieldMargin, bottom));
+        shrink = std::min(shrink, shrinkToBound(o.y, edge - o.y, bound.top, bound.bottom));
+}
+
+// Shrinking cannot set apart two texts with one centre, such as a new score over the last
+// one: the later keeps its size and is drawn over the earlier, whose paragraph is shrunk where
+// it would reach out from under it. From the last text back, so that each lies under its
+// later one as finally drawn.
+void TextLayout::tuckUnderLaterTexts(const Stage& stage) {
+    for (std::size_t i = placed_.size(); i-- > 0;) {
+        const DisplayObject& o = stage.at(placed_[i].id);
+        for (std::size_t j = i + 1; j < placed_.size(); ++j) {
+            if (!sameCentre(o, stage.at(placed_[j].id))) continue;
+            const std::size_t paragraph = measured_[i].paragraph;
+            double shrink = placed_[i].shrink;
+            fitInside(o, measured_[i].ink, placed_[j].drawn, shrink);
+            for (std::size_t m = paragraph; m < placed_.size() && measured_[m].paragraph == paragraph; ++m) {
+                placed_[m].shrink = std::min(placed_[m].shrink, shrink);
+                placed_[m].drawn = drawnBox(stage.at(placed_[m].id), measured_[m].ink, placed_[m].shrink);
+            }
+            measured_[i].underLaterText = true;
+            break;
+        }
+    }
 }
 
 // Shown texts that overlap are shrunk together: each group of them, and the paragraphs they

@@ -1,7 +1,9 @@
 #pragma once
 // Where the texts of the stage are drawn. A text is drawn as the game placed it unless that
 // would cross the field's edge or overlap another shown text: then it is drawn smaller, around
-// its own centre. The object itself keeps its place, size and string; only the drawing shrinks.
+// its own centre. A text drawn over an earlier one with its centre keeps its size, the earlier
+// shrinking to lie under it. The object itself keeps its place, size and string; only the
+// drawing shrinks.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,7 +24,7 @@ struct PlacedText {
     std::uint32_t id = 0;
     double shrink = 1;   // drawing scale on top of the object's own
     Box drawn;           // the inked pixels as drawn
-    bool shown = false;  // visible and not covered whole by an image drawn later
+    bool shown = false;  // visible, not covered whole by the images drawn later nor under a later text
 };
 
 class TextLayout {
@@ -36,7 +38,10 @@ private:
     // The inked part of a text's box, from the box's top left, unscaled.
     Box ink(const std::string& text, int fontSize);
     Box drawnBox(const DisplayObject& object, const Box& ink, double shrink) const;
-    void fitInField(const DisplayObject& object, const Box& ink, double& shrink) const;
+    bool coveredByLaterImages(const Box& box, std::size_t orderIndex);
+    // Lowers shrink, where needed, to draw the text inside the bound.
+    void fitInside(const DisplayObject& object, const Box& ink, const Box& bound, double& shrink) const;
+    void tuckUnderLaterTexts(const Stage& stage);
     void separateOverlaps(const Stage& stage);
 
     struct CachedInk {
@@ -49,6 +54,7 @@ private:
         Box ink;
         std::size_t orderIndex;  // in the stage's drawing order
         std::size_t paragraph;   // index of its paragraph's first line in placed_
+        bool underLaterText = false;  // drawn over by a later text with its centre
     };
     std::vector<PlacedText> placed_;
     std::vector<Measured> measured_;  // beside placed_
@@ -58,6 +64,7 @@ private:
         std::size_t orderIndex;
     };
     std::vector<Cover> covers_;
+    std::vector<Box> inView_, cut_;  // what of a text the covers leave in view, kept to spare allocations
     std::uint64_t layouts_ = 0;
 };
 
