@@ -40,8 +40,10 @@ bool sameLook(const DisplayObject& a, const DisplayObject& b) {
 bool sameCentre(const DisplayObject& a, const DisplayObject& b) { return a.x == b.x && a.y == b.y; }
 bool onField(const DisplayObject& o) { return o.x >= 0 && o.x <= kFieldWidth && o.y >= 0 && o.y <= kFieldHeight; }
 
-// An unturned image or sprite hides what lies wholly under its rectangle.
-bool canCover(const DisplayObject& o) { return o.kind != ObjectKind::text && o.visible && o.rotation == 0; }
+// An unturned image or sprite hides what lies wholly under its opaque pixels.
+bool canCover(const DisplayObject& o) {
+    return o.visible && o.rotation == 0 && (o.kind == ObjectKind::image || (o.kind == ObjectKind::sprite && o.sheet));
+}
 Box rectangleOf(const DisplayObject& o) {
     const double w = o.width * std::abs(o.xScale) / 2, h = o.height * std::abs(o.yScale) / 2;
     return {o.x - w, o.y - h, o.x + w, o.y + h};
@@ -81,7 +83,7 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     const std::vector<std::uint32_t>& order = stage.order();
     for (std::size_t k = 0; k < order.size(); ++k) {
         const DisplayObject& o = stage.at(order[k]);
-        if (canCover(o)) covers_.push_back({rectangleOf(o), k});
+        if (canCover(o)) covers_.push_back({rectangleOf(o), order[k], k});
         if (o.kind != ObjectKind::text || !o.visible || o.source.empty()) continue;
         Measured m{ink(o.source, o.fontSize), k, placed_.size()};
         // Lines drawn one right after another in one size and colour are one paragraph; one
@@ -109,24 +111,46 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     tuckUnderLaterTexts(stage);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         PlacedText& p = placed_[i];
-        p.shown = !measured_[i].underLaterText && !coveredByLaterImages(p.drawn, measured_[i].orderIndex);
+        p.shown = !measured_[i].underLaterText && !coveredByLaterImages(stage, p.drawn, measured_[i].orderIndex);
     }
     separateOverlaps(stage);
     std::erase_if(inks_, [&](const auto& entry) { return entry.second.lastUsed != layouts_; });
     return placed_;
 }
 
-// The images drawn after a text hide it when together they cover it, as two tiles side by side
-// hide a text laid across their seam.
-bool TextLayout::coveredByLaterImages(const Box& box, std::size_t orderIndex) {
+const std::vector<Box>& TextLayout::opaquePartsOf(const Stage& stage, std::uint32_t id) {
+    const DisplayObject& o = stage.at(id);
+    const bool sprite = o.kind == ObjectKind::sprite;
+    const std::string& file = sprite ? o.sheet->file : o.source;
+    PixelRect part;  // none: the whole image
+    if (sprite) part = framePixels(frameRect(o.sheet->layout, stage.handleOf(id).frame()));
+    auto [found, isNew] = opaqueParts_.try_emplace({file, part.x, part.y, part.w, part.h});
+    if (isNew) {
+        const OwnedSurface image = assets_.image(file, o.name);
+        if (!sprite) part = {0, 0, image->w, image->h};
+        found->second = opaqueParts(*image, part);
+    }
+    return found->second;
+}
+
+// The images drawn after a text hide it when their opaque pixels together cover it, as two
+// tiles side by side hide a text laid across their seam.
+bool TextLayout::coveredByLaterImages(const Stage& stage, const Box& box, std::size_t orderIndex) {
     auto later = std::upper_bound(covers_.begin(), covers_.end(), orderIndex,
                                   [](std::size_t k, const Cover& c) { return k < c.orderIndex; });
     inView_.assign(1, box);
     for (; later != covers_.end() && !inView_.empty(); ++later) {
-        if (!overlap(box, later->rectangle)) continue;
-        cut_.clear();
-        for (const Box& piece : inView_) cutAway(piece, later->rectangle, cut_);
-        std::swap(inView_, cut_);
+        const Box& r = later->rectangle;
+        if (!overlap(box, r)) continue;
+        const double w = r.right - r.left, h = r.bottom - r.top;
+        for (const Box& part : opaquePartsOf(stage, later->id)) {
+            const Box hole{r.left + part.left * w, r.top + part.top * h, r.left + part.right * w,
+                           r.top + part.bottom * h};
+            if (!overlap(box, hole)) continue;
+            cut_.clear();
+            for (const Box& piece : inView_) cutAway(piece, hole, cut_);
+            std::swap(inView_, cut_);
+        }
     }
     return inView_.empty();
 }
