@@ -13,6 +13,14 @@ FrameRect frameRect(const SheetLayout& layout, int frame) {
             layout.frameHeight};
 }
 
+PixelRect framePixels(const FrameRect& f) {
+    const int left = static_cast<int>(std::lround(f.x));
+    const int top = static_cast<int>(std::lround(f.y));
+    const int right = static_cast<int>(std::lround(f.x + f.w));
+    const int bottom = static_cast<int>(std::lround(f.y + f.h));
+    return {left, top, right - left, bottom - top};
+}
+
 std::vector<int> frameRange(int first, int last) {
     std::vector<int> frames;
     for (int k = first; k <= last; ++k) frames.push_back(k);

@@ -21,6 +21,14 @@ struct FrameRect {
 // Frame k (1-based) of a layout. Columns are the whole frame widths that fit into the sheet width.
 FrameRect frameRect(const SheetLayout& layout, int frame);
 
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The sheet's pixels a frame is drawn from: its edges may be fractional, and the nearest pixels
+// are taken.
+PixelRect framePixels(const FrameRect& frame);
+
 // A sheet is one image file cut by one layout.
 struct Sheet {
     std::string file;

@@ -1,56 +1,16 @@
 // The heart row as the screenshots draw it: red over the sky, and the lives number of the
 // versions that show one readable through the heart that lies over it.
-#include <SDL_image.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <vector>
 
 #include "game_fixture.h"
-#include "platform/headless/software_canvas.h"
+#include "picture.h"
 
 namespace bw::test {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// The field as a screenshot draws it now.
-class Picture {
-public:
-    Picture(Engine& run, const std::string& file) {
-        SoftwareCanvas canvas(run.assets);
-        canvas.draw(run.stage);
-        canvas.savePng(file);
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        std::remove(file.c_str());
-        if (!loaded) throw std::runtime_error(IMG_GetError());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        w_ = rgba->w;
-        for (int y = 0; y < rgba->h; ++y)
-            for (int x = 0; x < rgba->w; ++x) {
-                Uint8 r, g, b;
-                SDL_GetRGB(static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x], rgba->format, &r, &g, &b);
-                px_.push_back({r, g, b});
-            }
-        SDL_FreeSurface(rgba);
-    }
-    Rgb at(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
-
-private:
-    int w_ = 0;
-    std::vector<Rgb> px_;
-};
-
-double distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
-std::string str(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
-
 class HeartRowPictures : public GameFixture {
 protected:
-    Picture picture() { return Picture(*run, ::testing::TempDir() + "hearts-" + std::to_string(getpid()) + ".png"); }
+    Picture picture() { return Picture(*run); }
     // A heart's body, from just below its highlight to above its tip, is red: red at least 180
     // and over twice green and blue (a grey-mauve heart, the sky showing through, is not).
     void expectRed(const Picture& p, const Obj& heart) {

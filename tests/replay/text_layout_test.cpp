@@ -17,8 +17,9 @@ class EveryRoadsTexts : public ::testing::TestWithParam<Road> {};
 TEST_P(EveryRoadsTexts, AreDrawnInsideTheFieldAndApart) {
     std::FILE* script = std::tmpfile();
     ASSERT_NE(script, nullptr);
-    Assets fonts;
-    TextLayout layout(fonts);
+    Assets assets;  // the layout's own: fonts, and the images whose opaque pixels hide texts
+    assets.setDir(BRIMWOOD_TEST_ASSETS);
+    TextLayout layout(assets);
     std::set<std::string> faults;  // each once, with the first frame it showed in
     std::set<std::string> seen;
     playRoad(GetParam(), kRoadSeed, script, [&](std::int64_t frame, const Engine& run, bool) {

@@ -25,13 +25,9 @@ std::uint32_t packed(const SDL_Color& c) {
     return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
 }
 
-// Sheet frames may have fractional edges; the source rectangle takes the nearest pixels.
 SDL_Rect sourceRect(const FrameRect& f) {
-    int left = static_cast<int>(std::lround(f.x));
-    int top = static_cast<int>(std::lround(f.y));
-    int right = static_cast<int>(std::lround(f.x + f.w));
-    int bottom = static_cast<int>(std::lround(f.y + f.h));
-    return {left, top, right - left, bottom - top};
+    const PixelRect p = framePixels(f);
+    return {p.x, p.y, p.w, p.h};
 }
 
 // True when a copy to `place`, turned about its centre, lies wholly off the field, which is all

@@ -15,22 +15,35 @@ namespace {
 
 constexpr double kFieldMargin = 3;  // between a shrunk text and the field's edge
 constexpr double kLineGap = 1;      // between two texts drawn apart
+constexpr Box kInField{kFieldMargin, kFieldMargin, kFieldWidth - kFieldMargin, kFieldHeight - kFieldMargin};
 
 bool overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
-bool inside(const Box& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
+// Adds to `out` what of a box lies outside a hole: up to four boxes, above, below, left and
+// right of it.
+void cutAway(const Box& box, const Box& hole, std::vector<Box>& out) {
+    if (!overlap(box, hole)) {
+        out.push_back(box);
+        return;
+    }
+    if (box.top < hole.top) out.push_back({box.left, box.top, box.right, hole.top});
+    if (hole.bottom < box.bottom) out.push_back({box.left, hole.bottom, box.right, box.bottom});
+    const double top = std::max(box.top, hole.top), bottom = std::min(box.bottom, hole.bottom);
+    if (box.left < hole.left) out.push_back({box.left, top, hole.left, bottom});
+    if (hole.right < box.right) out.push_back({hole.right, top, box.right, bottom});
 }
 bool sameLook(const DisplayObject& a, const DisplayObject& b) {
     return a.kind == ObjectKind::text && a.fontSize == b.fontSize && a.fill.r == b.fill.r && a.fill.g == b.fill.g &&
            a.fill.b == b.fill.b;
 }
+bool sameCentre(const DisplayObject& a, const DisplayObject& b) { return a.x == b.x && a.y == b.y; }
 bool onField(const DisplayObject& o) { return o.x >= 0 && o.x <= kFieldWidth && o.y >= 0 && o.y <= kFieldHeight; }
 
-// An unturned image or sprite hides what lies wholly under its rectangle.
-bool canCover(const DisplayObject& o) { return o.kind != ObjectKind::text && o.visible && o.rotation == 0; }
+// An unturned image or sprite hides what lies wholly under its opaque pixels.
+bool canCover(const DisplayObject& o) {
+    return o.visible && o.rotation == 0 && (o.kind == ObjectKind::image || (o.kind == ObjectKind::sprite && o.sheet));
+}
 Box rectangleOf(const DisplayObject& o) {
     const double w = o.width * std::abs(o.xScale) / 2, h = o.height * std::abs(o.yScale) / 2;
     return {o.x - w, o.y - h, o.x + w, o.y + h};
@@ -70,15 +83,18 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     const std::vector<std::uint32_t>& order = stage.order();
     for (std::size_t k = 0; k < order.size(); ++k) {
         const DisplayObject& o = stage.at(order[k]);
-        if (canCover(o)) covers_.push_back({rectangleOf(o), k});
+        if (canCover(o)) covers_.push_back({rectangleOf(o), order[k], k});
         if (o.kind != ObjectKind::text || !o.visible || o.source.empty()) continue;
         Measured m{ink(o.source, o.fontSize), k, placed_.size()};
-        // Lines drawn one right after another in one size and colour are one paragraph.
-        if (!measured_.empty() && measured_.back().orderIndex + 1 == k && sameLook(stage.at(order[k - 1]), o))
-            m.paragraph = measured_.back().paragraph;
+        // Lines drawn one right after another in one size and colour are one paragraph; one
+        // drawn over the last is not its next line.
+        if (!measured_.empty() && measured_.back().orderIndex + 1 == k) {
+            const DisplayObject& last = stage.at(order[k - 1]);
+            if (sameLook(last, o) && !sameCentre(last, o)) m.paragraph = measured_.back().paragraph;
+        }
         PlacedText p;
         p.id = order[k];
-        if (onField(o)) fitInField(o, m.ink, p.shrink);  // one off the field is so on purpose
+        if (onField(o)) fitInside(o, m.ink, kInField, p.shrink);  // one off the field is so on purpose
         placed_.push_back(p);
         measured_.push_back(m);
     }
@@ -91,14 +107,52 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
         PlacedText& p = placed_[i];
         p.shrink = placed_[measured_[i].paragraph].shrink;
         p.drawn = drawnBox(stage.at(p.id), measured_[i].ink, p.shrink);
-        const std::size_t at = measured_[i].orderIndex;
-        auto later = std::upper_bound(covers_.begin(), covers_.end(), at,
-                                      [](std::size_t k, const Cover& c) { return k < c.orderIndex; });
-        p.shown = std::none_of(later, covers_.end(), [&](const Cover& c) { return inside(p.drawn, c.rectangle); });
+    }
+    tuckUnderLaterTexts(stage);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        PlacedText& p = placed_[i];
+        p.shown = !measured_[i].underLaterText && !coveredByLaterImages(stage, p.drawn, measured_[i].orderIndex);
     }
     separateOverlaps(stage);
     std::erase_if(inks_, [&](const auto& entry) { return entry.second.lastUsed != layouts_; });
     return placed_;
+}
+
+const std::vector<Box>& TextLayout::opaquePartsOf(const Stage& stage, std::uint32_t id) {
+    const DisplayObject& o = stage.at(id);
+    const bool sprite = o.kind == ObjectKind::sprite;
+    const std::string& file = sprite ? o.sheet->file : o.source;
+    PixelRect part;  // none: the whole image
+    if (sprite) part = framePixels(frameRect(o.sheet->layout, stage.handleOf(id).frame()));
+    auto [found, isNew] = opaqueParts_.try_emplace({file, part.x, part.y, part.w, part.h});
+    if (isNew) {
+        const OwnedSurface image = assets_.image(file, o.name);
+        if (!sprite) part = {0, 0, image->w, image->h};
+        found->second = opaqueParts(*image, part);
+    }
+    return found->second;
+}
+
+// The images drawn after a text hide it when their opaque pixels together cover it, as two
+// tiles side by side hide a text laid across their seam.
+bool TextLayout::coveredByLaterImages(const Stage& stage, const Box& box, std::size_t orderIndex) {
+    auto later = std::upper_bound(covers_.begin(), covers_.end(), orderIndex,
+                                  [](std::size_t k, const Cover& c) { return k < c.orderIndex; });
+    inView_.assign(1, box);
+    for (; later != covers_.end() && !inView_.empty(); ++later) {
+        const Box& r = later->rectangle;
+        if (!overlap(box, r)) continue;
+        const double w = r.right - r.left, h = r.bottom - r.top;
+        for (const Box& part : opaquePartsOf(stage, later->id)) {
+            const Box hole{r.left + part.left * w, r.top + part.top * h, r.left + part.right * w,
+                           r.top + part.bottom * h};
+            if (!overlap(box, hole)) continue;
+            cut_.clear();
+            for (const Box& piece : inView_) cutAway(piece, hole, cut_);
+            std::swap(inView_, cut_);
+        }
+    }
+    return inView_.empty();
 }
 
 // From the text as the font draws it, so that the box is what the player sees.
@@ -137,13 +191,34 @@ Box TextLayout::drawnBox(const DisplayObject& o, const Box& ink, double shrink) 
             o.y + (ink.bottom - 0.5) * h};
 }
 
-void TextLayout::fitInField(const DisplayObject& o, const Box& ink, double& shrink) const {
+void TextLayout::fitInside(const DisplayObject& o, const Box& ink, const Box& bound, double& shrink) const {
     const Box full = drawnBox(o, ink, 1);
-    const double right = kFieldWidth - kFieldMargin, bottom = kFieldHeight - kFieldMargin;
     for (double edge : {full.left, full.right})
-        shrink = std::min(shrink, shrinkToBound(o.x, edge - o.x, kFieldMargin, right));
+        shrink = std::min(shrink, shrinkToBound(o.x, edge - o.x, bound.left, bound.right));
     for (double edge : {full.top, full.bottom})
-        shrink = std::min(shrink, shrinkToBound(o.y, edge - o.y, kFieldMargin, bottom));
+        shrink = std::min(shrink, shrinkToBound(o.y, edge - o.y, bound.top, bound.bottom));
+}
+
+// Shrinking cannot set apart two texts with one centre, such as a new score over the last
+// one: the later keeps its size and is drawn over the earlier, whose paragraph is shrunk where
+// it would reach out from under it. From the last text back, so that each lies under its
+// later one as finally drawn.
+void TextLayout::tuckUnderLaterTexts(const Stage& stage) {
+    for (std::size_t i = placed_.size(); i-- > 0;) {
+        const DisplayObject& o = stage.at(placed_[i].id);
+        for (std::size_t j = i + 1; j < placed_.size(); ++j) {
+            if (!sameCentre(o, stage.at(placed_[j].id))) continue;
+            const std::size_t paragraph = measured_[i].paragraph;
+            double shrink = placed_[i].shrink;
+            fitInside(o, measured_[i].ink, placed_[j].drawn, shrink);
+            for (std::size_t m = paragraph; m < placed_.size() && measured_[m].paragraph == paragraph; ++m) {
+                placed_[m].shrink = std::min(placed_[m].shrink, shrink);
+                placed_[m].drawn = drawnBox(stage.at(placed_[m].id), measured_[m].ink, placed_[m].shrink);
+            }
+            measured_[i].underLaterText = true;
+            break;
+        }
+    }
 }
 
 // Shown texts that overlap are shrunk together: each group of them, and the paragraphs they
