@@ -52,8 +52,9 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
     : renderer_(renderer), assets_(assets), layout_(assets) {}
 
 StageRenderer::~StageRenderer() {
+    // Every image with a partly covering texture has its whole one.
     for (auto& [file, texture] : partlyCovering_)
-        if (texture && texture != files_[file]) SDL_DestroyTexture(texture);
+        if (texture && texture != files_.at(file)) SDL_DestroyTexture(texture);
     for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
     for (auto& [id, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
