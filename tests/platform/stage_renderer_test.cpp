@@ -27,7 +27,8 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(field);
     }
-    // The field drawn again copy by copy, each object's whole texture at its own place.
+    // The field drawn again copy by copy, each object's whole texture (a sprite's frame) at its
+    // own place.
     SDL_Surface* drawnCopyByCopy() {
         SDL_Surface* copies = SDL_CreateRGBSurfaceWithFormat(0, kFieldWidth, kFieldHeight, 32, field->format->format);
         SDL_Renderer* plain = SDL_CreateSoftwareRenderer(copies);
@@ -36,14 +37,30 @@ protected:
         for (std::uint32_t id : run->stage.order()) {
             const DisplayObject& o = run->stage.at(id);
             SDL_Texture* texture = SDL_CreateTextureFromSurface(plain, run->assets.image(o.source, o.name).get());
+            SDL_Rect frame{};
+            if (o.sheet) {
+                const FrameRect f = frameRect(o.sheet->layout, run->stage.handleOf(id).frame());
+                frame = {int(f.x), int(f.y), int(f.w), int(f.h)};
+            }
             const float w = static_cast<float>(o.width * o.xScale), h = static_cast<float>(o.height * o.yScale);
             const SDL_FRect place{static_cast<float>(o.x) - w / 2, static_cast<float>(o.y) - h / 2, w, h};
-            SDL_RenderCopyExF(plain, texture, nullptr, &place, o.rotation, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(plain, texture, o.sheet ? &frame : nullptr, &place, o.rotation, nullptr, SDL_FLIP_NONE);
             SDL_RenderFlush(plain);
             SDL_DestroyTexture(texture);
         }
         SDL_DestroyRenderer(plain);
         return copies;
+    }
+    // Draws the stage, and counts the rows of the field that differ from drawing every copy whole.
+    int rowsDifferingFromCopyByCopy() {
+        drawer->draw(run->stage);
+        SDL_Surface* expected = drawnCopyByCopy();
+        int rows = 0;
+        for (int y = 0; y < kFieldHeight; ++y)
+            rows += std::memcmp(static_cast<Uint8*>(field->pixels) + y * field->pitch,
+                                static_cast<Uint8*>(expected->pixels) + y * expected->pitch, kFieldWidth * 4) != 0;
+        SDL_FreeSurface(expected);
+        return rows;
     }
     bool painted(int x, int y) const {
         return static_cast<const Uint32*>(field->pixels)[y * field->pitch / 4 + x] !=
@@ -77,14 +94,17 @@ TEST_F(StageRendererTest, ACopyReachingIntoTheFieldIsDrawnThere) {
     }
 }
 
-// A 20 x 20 image in stripes whose inside covers fully, its two-pixel rim partly, and its
-// corners not at all.
-void saveRimmedImage(const std::string& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+// 20 x 20 frames in stripes, side by side: a solid one covers fully; a rimmed one fully inside,
+// partly on its two-pixel rim, and not at all in its corners.
+void saveFrames(const std::string& file, std::initializer_list<bool> rimmed) {
+    const int width = 20 * static_cast<int>(rimmed.size());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 20, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) {
-            const bool rimX = x < 2 || x >= 18, rimY = y < 2 || y >= 18;
-            const Uint8 alpha = rimX && rimY ? 0 : rimX || rimY ? 100 : 255;
+        for (int x = 0; x < width; ++x) {
+            const int frameX = x % 20;
+            const bool rimX = frameX < 2 || frameX >= 18, rimY = y < 2 || y >= 18;
+            const bool rim = rimmed.begin()[x / 20];
+            const Uint8 alpha = !rim ? 255 : rimX && rimY ? 0 : rimX || rimY ? 100 : 255;
             const Uint8 stripe = static_cast<Uint8>(x * 12 + y * 3);
             static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, stripe, 200, 60, alpha);
         }
@@ -92,33 +112,48 @@ void saveRimmedImage(const std::string& file) {
     SDL_FreeSurface(s);
 }
 
-// Copies drawn over by identical later ones, with others between, turned a hair or scaled: the
-// field comes out as drawing every copy whole makes it, to the last bit.
+// Copies drawn over by identical later ones, with others between, turned a hair or scaled, and
+// two frames of one sheet in one place: the field comes out as drawing every copy whole makes
+// it, to the last bit.
 TEST_F(StageRendererTest, CopiesDrawnOverLaterLeaveTheFieldAsDrawingEveryCopy) {
-    saveRimmedImage(test::testAssetDir() + "/rimmed.png");
+    saveFrames(test::testAssetDir() + "/rimmed.png", {true});
+    saveFrames(test::testAssetDir() + "/frames.png", {false, true});
+    const auto sheet = std::make_shared<const Sheet>(Sheet{"frames.png", {20, 20, 2, 40, 20}});
+    const auto frames =
+        std::make_shared<const SequenceList>(SequenceList{{"solid", {1}, 100, 0}, {"rimmed", {2}, 100, 0}});
     const struct {
         const char* file;
         double x, y, rotation, scale;
+        const char* frame = nullptr;  // the sequence of frames.png a sprite shows
     } copies[] = {
-        {"rimmed.png", 50.5, 50, 0, 1},      {"box10x10.png", 57, 55, 0, 1},   {"rimmed.png", 50.5, 50, 0, 1},
-        {"rimmed.png", 50.5, 50, 0.0003, 1}, {"box10x10.png", 44, 42, 0, 1},   {"rimmed.png", 50.5, 50, 0.0003, 1},
-        {"rimmed.png", 51.5, 50, 0, 1},      {"box40x20.png", 100, 100, 0, 1}, {"box40x20.png", 100, 100, 0, 1},
-        {"rimmed.png", 125, 84, 0, 1},       {"rimmed.png", 125, 84, 30, 1},   {"rimmed.png", 120.25, 80, 0, 1.5},
-        {"rimmed.png", 120.25, 80, 0, 1.5},  {"rimmed.png", 125, 84, 30, 1},   {"rimmed.png", 120.25, 80.5, 0, 1.5},
+        {"rimmed.png", 50.5, 50, 0, 1},
+        {"box10x10.png", 57, 55, 0, 1},
+        {"rimmed.png", 50.5, 50, 0, 1},
+        {"rimmed.png", 50.5, 50, 0.0003, 1},
+        {"box10x10.png", 44, 42, 0, 1},
+        {"rimmed.png", 50.5, 50, 0.0003, 1},
+        {"rimmed.png", 51.5, 50, 0, 1},
+        {"box40x20.png", 100, 100, 0, 1},
+        {"box40x20.png", 100, 100, 0, 1},
+        {"rimmed.png", 125, 84, 0, 1},
+        {"rimmed.png", 125, 84, 30, 1},
+        {"rimmed.png", 120.25, 80, 0, 1.5},
+        {"rimmed.png", 120.25, 80, 0, 1.5},
+        {"rimmed.png", 125, 84, 30, 1},
+        {"rimmed.png", 120.25, 80.5, 0, 1.5},
+        {nullptr, 160, 150, 0, 1, "solid"},
+        {nullptr, 160, 150, 0, 1, "rimmed"},
+        {nullptr, 200.5, 150, 0.0003, 1, "solid"},
+        {nullptr, 200.5, 150, 0.0003, 1, "rimmed"},
     };
     for (const auto& c : copies) {
-        Obj copy = run->stage.newImage("copy", c.file, c.x, c.y);
+        Obj copy = c.frame ? run->stage.newSprite("copy", sheet, frames, c.x, c.y)
+                           : run->stage.newImage("copy", c.file, c.x, c.y);
+        if (c.frame) copy.setSequence(c.frame);
         copy.setRotation(c.rotation);
         copy.scale(c.scale, c.scale);
     }
-    drawer->draw(run->stage);
-    SDL_Surface* expected = drawnCopyByCopy();
-    int rowsDiffering = 0;
-    for (int y = 0; y < kFieldHeight; ++y)
-        rowsDiffering += std::memcmp(static_cast<Uint8*>(field->pixels) + y * field->pitch,
-                                     static_cast<Uint8*>(expected->pixels) + y * expected->pitch, kFieldWidth * 4) != 0;
-    EXPECT_EQ(rowsDiffering, 0);
-    SDL_FreeSurface(expected);
+    EXPECT_EQ(rowsDifferingFromCopyByCopy(), 0);
 }
 
 }  // namespace

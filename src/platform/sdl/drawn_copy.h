@@ -1,0 +1,28 @@
+#pragma once
+// One copy of a texture onto the field, as the stage renderer draws it, and when two copies are
+// identical.
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+namespace bw {
+
+// The fields that `sameCopy` compares are what "identical" means: two copies alike in them draw
+// the same pixels. Anything else that comes to change a copy's pixels (a tint or an alpha of its
+// own) must join them there.
+struct DrawnCopy {
+    SDL_Texture* texture = nullptr;
+    const std::string* file = nullptr;  // the image file it shows; nullptr for a text
+    const std::string* name = nullptr;  // the object's debug name
+    SDL_Rect source{};                  // the part of the texture, when `part`
+    bool part = false;
+    SDL_FRect place{};
+    double rotation = 0;
+    bool overdrawn = false;  // the same copy is drawn again later
+};
+
+bool sameCopy(const DrawnCopy& a, const DrawnCopy& b);
+std::size_t copyHash(const DrawnCopy& copy);  // alike for identical copies
+
+}  // namespace bw
