@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine_fixture.h"
 #include "platform/sdl/stage_renderer.h"
@@ -13,6 +14,24 @@ namespace bw {
 namespace {
 
 using test::EngineTest;
+
+// 20 x 20 frames in stripes, side by side: a solid one covers fully; a rimmed one fully inside,
+// partly on its two-pixel rim, and not at all in its corners.
+void saveFrames(const std::string& file, std::initializer_list<bool> rimmed) {
+    const int width = 20 * static_cast<int>(rimmed.size());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int frameX = x % 20;
+            const bool rimX = frameX < 2 || frameX >= 18, rimY = y < 2 || y >= 18;
+            const bool rim = rimmed.begin()[x / 20];
+            const Uint8 alpha = !rim ? 255 : rimX && rimY ? 0 : rimX || rimY ? 100 : 255;
+            const Uint8 stripe = static_cast<Uint8>(x * 12 + y * 3);
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, stripe, 200, 60, alpha);
+        }
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
 
 // The field drawn by SDL's software renderer into a surface the test can read.
 class StageRendererTest : public EngineTest {
@@ -36,6 +55,7 @@ protected:
         SDL_RenderClear(plain);
         for (std::uint32_t id : run->stage.order()) {
             const DisplayObject& o = run->stage.at(id);
+            if (!o.visible) continue;
             SDL_Texture* texture = SDL_CreateTextureFromSurface(plain, run->assets.image(o.source, o.name).get());
             SDL_Rect frame{};
             if (o.sheet) {
@@ -67,9 +87,19 @@ protected:
                SDL_MapRGB(field->format, 0, 0, 0);
     }
 
+    // "rimmed.png", one rimmed frame, and "frames.png", a sheet of a solid frame and a rimmed one,
+    // which `sheet` cuts and `frames` shows, one sequence a frame.
+    void saveStripedImages() {
+        saveFrames(test::testAssetDir() + "/rimmed.png", {true});
+        saveFrames(test::testAssetDir() + "/frames.png", {false, true});
+    }
+
     SDL_Surface* field = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<StageRenderer> drawer;
+    const std::shared_ptr<const Sheet> sheet = std::make_shared<const Sheet>(Sheet{"frames.png", {20, 20, 2, 40, 20}});
+    const std::shared_ptr<const SequenceList> frames =
+        std::make_shared<const SequenceList>(SequenceList{{"solid", {1}, 100, 0}, {"rimmed", {2}, 100, 0}});
 };
 
 // A copy whose edge reaches into the field is drawn there, turned or not; only one wholly off
@@ -94,33 +124,11 @@ TEST_F(StageRendererTest, ACopyReachingIntoTheFieldIsDrawnThere) {
     }
 }
 
-// 20 x 20 frames in stripes, side by side: a solid one covers fully; a rimmed one fully inside,
-// partly on its two-pixel rim, and not at all in its corners.
-void saveFrames(const std::string& file, std::initializer_list<bool> rimmed) {
-    const int width = 20 * static_cast<int>(rimmed.size());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 20, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int frameX = x % 20;
-            const bool rimX = frameX < 2 || frameX >= 18, rimY = y < 2 || y >= 18;
-            const bool rim = rimmed.begin()[x / 20];
-            const Uint8 alpha = !rim ? 255 : rimX && rimY ? 0 : rimX || rimY ? 100 : 255;
-            const Uint8 stripe = static_cast<Uint8>(x * 12 + y * 3);
-            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, stripe, 200, 60, alpha);
-        }
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-}
-
 // Copies drawn over by identical later ones, with others between, turned a hair or scaled, and
 // two frames of one sheet in one place: the field comes out as drawing every copy whole makes
 // it, to the last bit.
 TEST_F(StageRendererTest, CopiesDrawnOverLaterLeaveTheFieldAsDrawingEveryCopy) {
-    saveFrames(test::testAssetDir() + "/rimmed.png", {true});
-    saveFrames(test::testAssetDir() + "/frames.png", {false, true});
-    const auto sheet = std::make_shared<const Sheet>(Sheet{"frames.png", {20, 20, 2, 40, 20}});
-    const auto frames =
-        std::make_shared<const SequenceList>(SequenceList{{"solid", {1}, 100, 0}, {"rimmed", {2}, 100, 0}});
+    saveStripedImages();
     const struct {
         const char* file;
         double x, y, rotation, scale;
@@ -154,6 +162,48 @@ TEST_F(StageRendererTest, CopiesDrawnOverLaterLeaveTheFieldAsDrawingEveryCopy) {
         copy.scale(c.scale, c.scale);
     }
     EXPECT_EQ(rowsDifferingFromCopyByCopy(), 0);
+}
+
+// Turned copies drawn again in later drawings, some as they were, some moved by a fraction of a
+// pixel, turned a hair more, showing another frame, or shown again after a drawing without them:
+// each drawing comes out as drawing every copy whole makes it, to the last bit.
+TEST_F(StageRendererTest, TurnedCopiesDrawnAgainLaterLeaveTheFieldAsDrawingEveryCopy) {
+    saveStripedImages();
+    Obj still = run->stage.newImage("still", "rimmed.png", 60.5, 45.25);
+    Obj over = run->stage.newImage("over", "rimmed.png", 60.5, 45.25);  // draws over `still`
+    Obj moving = run->stage.newImage("moving", "rimmed.png", 125, 84);
+    Obj scaled = run->stage.newImage("scaled", "rimmed.png", 200.5, 100);
+    Obj sprite = run->stage.newSprite("sprite", sheet, frames, 160, 150);
+    Obj edge = run->stage.newImage("edge", "box40x20.png", 5.5, 318);
+    for (auto [copy, rotation] : {std::pair{&still, 0.0004},
+                                  {&over, 0.0004},
+                                  {&moving, 30.0},
+                                  {&scaled, -10.0},
+                                  {&sprite, 0.0003},
+                                  {&edge, 45.0}})
+        copy->setRotation(rotation);
+    scaled.scale(1.5, 1.5);
+    sprite.setSequence("solid");
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } drawings[] = {
+        {"first", [] {}},
+        {"again as it was", [] {}},
+        {"moved a quarter pixel", [&] { moving.setX(125.25); }},
+        {"turned a hair more", [&] { still.setRotation(0.0005); }},
+        {"another frame", [&] { sprite.setSequence("rimmed"); }},
+        {"scaled a little more", [&] { scaled.scale(1.01, 1); }},
+        {"hidden", [&] { moving.setVisible(false); }},
+        {"shown again", [&] { moving.setVisible(true); }},
+        {"moved past the edge", [&] { edge.setX(-5.5); }},
+    };
+    for (const auto& drawing : drawings) {
+        SCOPED_TRACE(drawing.what);
+        drawing.change();
+        EXPECT_EQ(rowsDifferingFromCopyByCopy(), 0);
+    }
 }
 
 }  // namespace

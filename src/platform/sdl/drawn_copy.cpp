@@ -1,6 +1,8 @@
 #include "platform/sdl/drawn_copy.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace bw {
 
@@ -15,6 +17,17 @@ std::size_t copyHash(const DrawnCopy& copy) {
     std::size_t h = std::hash<const void*>()(copy.texture);
     for (float v : {copy.place.x, copy.place.y, copy.place.w, copy.place.h}) h = h * 31 + std::hash<float>()(v);
     return h * 31 + std::hash<double>()(copy.rotation);
+}
+
+Box paintedBox(const DrawnCopy& copy) {
+    constexpr double kMargin = 2;
+    const SDL_FRect& place = copy.place;
+    const double turn = copy.rotation * std::numbers::pi / 180;
+    const double w = std::abs(place.w), h = std::abs(place.h);
+    const double halfW = (w * std::abs(std::cos(turn)) + h * std::abs(std::sin(turn))) / 2 + kMargin;
+    const double halfH = (w * std::abs(std::sin(turn)) + h * std::abs(std::cos(turn))) / 2 + kMargin;
+    const double x = place.x + place.w / 2, y = place.y + place.h / 2;
+    return {x - halfW, y - halfH, x + halfW, y + halfH};
 }
 
 }  // namespace bw

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/sdl/text_layout.h"  // Box
+
 namespace bw {
 
 // The fields that `sameCopy` compares are what "identical" means: two copies alike in them draw
@@ -24,5 +26,9 @@ struct DrawnCopy {
 
 bool sameCopy(const DrawnCopy& a, const DrawnCopy& b);
 std::size_t copyHash(const DrawnCopy& copy);  // alike for identical copies
+
+// A box that holds every pixel SDL paints for the copy, turned about its centre: its turned
+// rectangle widened by more than SDL's rounding of the turned edges.
+Box paintedBox(const DrawnCopy& copy);
 
 }  // namespace bw

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "platform/assets.h"
@@ -34,22 +33,16 @@ SDL_Rect sourceRect(const FrameRect& f) {
     return {left, top, right - left, bottom - top};
 }
 
-// True when a copy to `place`, turned about its centre, lies wholly off the field, which is all
-// any target shows; the margin is wider than SDL's rounding of a turned copy's edges.
-bool offField(const SDL_FRect& place, double rotation) {
-    constexpr double kMargin = 2;
-    const double turn = rotation * std::numbers::pi / 180;
-    const double w = std::abs(place.w), h = std::abs(place.h);
-    const double halfW = (w * std::abs(std::cos(turn)) + h * std::abs(std::sin(turn))) / 2 + kMargin;
-    const double halfH = (w * std::abs(std::sin(turn)) + h * std::abs(std::cos(turn))) / 2 + kMargin;
-    const double x = place.x + place.w / 2, y = place.y + place.h / 2;
-    return x + halfW < 0 || x - halfW > kFieldWidth || y + halfH < 0 || y - halfH > kFieldHeight;
+// True when a copy lies wholly off the field, which is all any target shows.
+bool offField(const DrawnCopy& copy) {
+    const Box box = paintedBox(copy);
+    return box.right < 0 || box.left > kFieldWidth || box.bottom < 0 || box.top > kFieldHeight;
 }
 
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
-    : renderer_(renderer), assets_(assets), layout_(assets) {}
+    : renderer_(renderer), assets_(assets), layout_(assets), turned_(renderer) {}
 
 StageRenderer::~StageRenderer() {
     // Every image with a partly covering texture has its whole one.
@@ -97,15 +90,16 @@ void StageRenderer::draw(Stage& stage) {
         float h = static_cast<float>(object.height * object.yScale * shrink);
         copy.place = {static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
         copy.rotation = object.rotation;
-        if (!offField(copy.place, copy.rotation)) copies_.push_back(copy);
+        if (!offField(copy)) copies_.push_back(copy);
     }
     overdrawn_.mark(copies_);
-    for (const DrawnCopy& copy : copies_) {
-        SDL_Texture* texture = copy.overdrawn ? partlyCoveringTexture(copy) : copy.texture;
-        if (!texture) continue;
-        SDL_RenderCopyExF(renderer_, texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation, nullptr,
-                          SDL_FLIP_NONE);
+    for (DrawnCopy& copy : copies_) {
+        if (copy.overdrawn) copy.texture = partlyCoveringTexture(copy);
+        if (!copy.texture || (copy.file && turned_.draw(copy))) continue;
+        SDL_RenderCopyExF(renderer_, copy.texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation,
+                          nullptr, SDL_FLIP_NONE);
     }
+    turned_.endDrawing();
     dropUnseenTexts();
 }
 

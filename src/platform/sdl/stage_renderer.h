@@ -11,6 +11,7 @@
 #include "platform/display_object.h"
 #include "platform/sdl/overdrawn_copies.h"
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/turned_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -53,6 +54,7 @@ private:
     std::map<std::string, SDL_Texture*> partlyCovering_;  // by file; what partlyCoveringTexture gives
     std::vector<DrawnCopy> copies_;                       // this drawing's, back to front
     OverdrawnCopies overdrawn_;
+    TurnedCopies turned_;  // images' only: a text's texture may be made again at the same address
     std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id
     std::uint64_t drawCount_ = 0;
 };
