@@ -15,17 +15,16 @@ namespace {
 
 using test::EngineTest;
 
-// 20 x 20 frames in stripes, side by side: a solid one covers fully; a rimmed one fully inside,
-// partly on its two-pixel rim, and not at all in its corners.
-void saveFrames(const std::string& file, std::initializer_list<bool> rimmed) {
-    const int width = 20 * static_cast<int>(rimmed.size());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 20, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 20; ++y)
+// Frames in stripes, side by side: a solid one covers fully; a rimmed one fully inside, partly on
+// its rim, and not at all in its corners.
+void saveFrames(const std::string& file, std::initializer_list<bool> rimmed, int w = 20, int h = 20, int rim = 2) {
+    const int width = w * static_cast<int>(rimmed.size());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < width; ++x) {
-            const int frameX = x % 20;
-            const bool rimX = frameX < 2 || frameX >= 18, rimY = y < 2 || y >= 18;
-            const bool rim = rimmed.begin()[x / 20];
-            const Uint8 alpha = !rim ? 255 : rimX && rimY ? 0 : rimX || rimY ? 100 : 255;
+            const int frameX = x % w;
+            const bool rimX = frameX < rim || frameX >= w - rim, rimY = y < rim || y >= h - rim;
+            const Uint8 alpha = !rimmed.begin()[x / w] ? 255 : rimX && rimY ? 0 : rimX || rimY ? 100 : 255;
             const Uint8 stripe = static_cast<Uint8>(x * 12 + y * 3);
             static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, stripe, 200, 60, alpha);
         }
@@ -87,19 +86,24 @@ protected:
                SDL_MapRGB(field->format, 0, 0, 0);
     }
 
-    // "rimmed.png", one rimmed frame, and "frames.png", a sheet of a solid frame and a rimmed one,
-    // which `sheet` cuts and `frames` shows, one sequence a frame.
+    // "rimmed.png", one rimmed frame; "frames.png", a sheet of a solid frame and a rimmed one; and
+    // "rings.png", a sheet of two large frames with a thin rim, whose copies drawn over are drawn
+    // in parts. `frames` shows a sheet's frames, one sequence a frame.
     void saveStripedImages() {
         saveFrames(test::testAssetDir() + "/rimmed.png", {true});
         saveFrames(test::testAssetDir() + "/frames.png", {false, true});
+        saveFrames(test::testAssetDir() + "/rings.png", {true, true}, 120, 60, 1);
+    }
+    std::shared_ptr<const Sheet> sheetOf(const std::string& file) const {
+        return file == "rings.png" ? std::make_shared<const Sheet>(Sheet{file, {120, 60, 2, 240, 60}})
+                                   : std::make_shared<const Sheet>(Sheet{file, {20, 20, 2, 40, 20}});
     }
 
     SDL_Surface* field = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<StageRenderer> drawer;
-    const std::shared_ptr<const Sheet> sheet = std::make_shared<const Sheet>(Sheet{"frames.png", {20, 20, 2, 40, 20}});
     const std::shared_ptr<const SequenceList> frames =
-        std::make_shared<const SequenceList>(SequenceList{{"solid", {1}, 100, 0}, {"rimmed", {2}, 100, 0}});
+        std::make_shared<const SequenceList>(SequenceList{{"first", {1}, 100, 0}, {"second", {2}, 100, 0}});
 };
 
 // A copy whose edge reaches into the field is drawn there, turned or not; only one wholly off
@@ -124,15 +128,15 @@ TEST_F(StageRendererTest, ACopyReachingIntoTheFieldIsDrawnThere) {
     }
 }
 
-// Copies drawn over by identical later ones, with others between, turned a hair or scaled, and
-// two frames of one sheet in one place: the field comes out as drawing every copy whole makes
-// it, to the last bit.
+// Copies drawn over by identical later ones, with others between, turned a hair or scaled, two
+// frames of one sheet in one place, and large ones drawn in parts, reaching past the field's
+// edges: the field comes out as drawing every copy whole makes it, to the last bit.
 TEST_F(StageRendererTest, CopiesDrawnOverLaterLeaveTheFieldAsDrawingEveryCopy) {
     saveStripedImages();
     const struct {
-        const char* file;
+        const char* file;  // of the sheet, for a sprite
         double x, y, rotation, scale;
-        const char* frame = nullptr;  // the sequence of frames.png a sprite shows
+        const char* frame = nullptr;  // the sequence a sprite shows
     } copies[] = {
         {"rimmed.png", 50.5, 50, 0, 1},
         {"box10x10.png", 57, 55, 0, 1},
@@ -149,13 +153,29 @@ TEST_F(StageRendererTest, CopiesDrawnOverLaterLeaveTheFieldAsDrawingEveryCopy) {
         {"rimmed.png", 120.25, 80, 0, 1.5},
         {"rimmed.png", 125, 84, 30, 1},
         {"rimmed.png", 120.25, 80.5, 0, 1.5},
-        {nullptr, 160, 150, 0, 1, "solid"},
-        {nullptr, 160, 150, 0, 1, "rimmed"},
-        {nullptr, 200.5, 150, 0.0003, 1, "solid"},
-        {nullptr, 200.5, 150, 0.0003, 1, "rimmed"},
+        {"frames.png", 160, 150, 0, 1, "first"},
+        {"frames.png", 160, 150, 0, 1, "second"},
+        {"frames.png", 200.5, 150, 0.0003, 1, "first"},
+        {"frames.png", 200.5, 150, 0.0003, 1, "second"},
+        {"rings.png", 240, 160, 0, 1},
+        {"box40x20.png", 130, 140, 0, 1},
+        {"rings.png", 240, 160, 0, 1},
+        {"rings.png", 100, 300, 0, 1},
+        {"rings.png", 100, 300, 0, 1},
+        {"rings.png", 20, 200, 0, 1},
+        {"rings.png", 20, 200, 0, 1},
+        {"rings.png", 420, 60, 0, 1, "second"},
+        {"box10x10.png", 482, 60, 0, 1},
+        {"rings.png", 420, 60, 0, 1, "second"},
+        {"rings.png", 400.5, 240, 0, 1, "first"},
+        {"rings.png", 400.5, 240, 0, 1, "first"},
+        {"rings.png", 20.5, 200.5, 0, 1},
+        {"rings.png", 20.5, 200.5, 0, 1},
+        {"rings.png", 300.25, -20.75, 0, 1, "second"},
+        {"rings.png", 300.25, -20.75, 0, 1, "second"},
     };
     for (const auto& c : copies) {
-        Obj copy = c.frame ? run->stage.newSprite("copy", sheet, frames, c.x, c.y)
+        Obj copy = c.frame ? run->stage.newSprite("copy", sheetOf(c.file), frames, c.x, c.y)
                            : run->stage.newImage("copy", c.file, c.x, c.y);
         if (c.frame) copy.setSequence(c.frame);
         copy.setRotation(c.rotation);
@@ -173,7 +193,7 @@ TEST_F(StageRendererTest, TurnedCopiesDrawnAgainLaterLeaveTheFieldAsDrawingEvery
     Obj over = run->stage.newImage("over", "rimmed.png", 60.5, 45.25);  // draws over `still`
     Obj moving = run->stage.newImage("moving", "rimmed.png", 125, 84);
     Obj scaled = run->stage.newImage("scaled", "rimmed.png", 200.5, 100);
-    Obj sprite = run->stage.newSprite("sprite", sheet, frames, 160, 150);
+    Obj sprite = run->stage.newSprite("sprite", sheetOf("frames.png"), frames, 160, 150);
     Obj edge = run->stage.newImage("edge", "box40x20.png", 5.5, 318);
     for (auto [copy, rotation] : {std::pair{&still, 0.0004},
                                   {&over, 0.0004},
@@ -183,7 +203,7 @@ TEST_F(StageRendererTest, TurnedCopiesDrawnAgainLaterLeaveTheFieldAsDrawingEvery
                                   {&edge, 45.0}})
         copy->setRotation(rotation);
     scaled.scale(1.5, 1.5);
-    sprite.setSequence("solid");
+    sprite.setSequence("first");
 
     const struct {
         const char* what;
@@ -193,7 +213,7 @@ TEST_F(StageRendererTest, TurnedCopiesDrawnAgainLaterLeaveTheFieldAsDrawingEvery
         {"again as it was", [] {}},
         {"moved a quarter pixel", [&] { moving.setX(125.25); }},
         {"turned a hair more", [&] { still.setRotation(0.0005); }},
-        {"another frame", [&] { sprite.setSequence("rimmed"); }},
+        {"another frame", [&] { sprite.setSequence("second"); }},
         {"scaled a little more", [&] { scaled.scale(1.01, 1); }},
         {"hidden", [&] { moving.setVisible(false); }},
         {"shown again", [&] { moving.setVisible(true); }},

@@ -19,6 +19,15 @@ std::size_t copyHash(const DrawnCopy& copy) {
     return h * 31 + std::hash<double>()(copy.rotation);
 }
 
+bool sdlTurns(const DrawnCopy& copy) { return static_cast<int>(copy.rotation / 360) != copy.rotation / 360; }
+
+SDL_Rect shownPart(const DrawnCopy& copy) {
+    if (copy.part) return copy.source;
+    SDL_Rect whole{};
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &whole.w, &whole.h);
+    return whole;
+}
+
 Box paintedBox(const DrawnCopy& copy) {
     constexpr double kMargin = 2;
     const SDL_FRect& place = copy.place;

@@ -27,6 +27,11 @@ struct DrawnCopy {
 bool sameCopy(const DrawnCopy& a, const DrawnCopy& b);
 std::size_t copyHash(const DrawnCopy& copy);  // alike for identical copies
 
+// SDL copies a texture straight, turning nothing, when its angle is a whole number of turns.
+bool sdlTurns(const DrawnCopy& copy);
+// The part of its texture that a copy shows.
+SDL_Rect shownPart(const DrawnCopy& copy);
+
 // A box that holds every pixel SDL paints for the copy, turned about its centre: its turned
 // rectangle widened by more than SDL's rounding of the turned edges.
 Box paintedBox(const DrawnCopy& copy);

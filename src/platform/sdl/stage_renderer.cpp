@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/quoted.h"
 #include "platform/sdl/overdrawn_copies.h"
+#include "platform/sdl/painted_parts.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
 
@@ -39,6 +40,14 @@ bool offField(const DrawnCopy& copy) {
     return box.right < 0 || box.left > kFieldWidth || box.bottom < 0 || box.top > kFieldHeight;
 }
 
+// True when SDL draws the copy as a plain blit of its part at its own size, to its place
+// truncated to whole pixels, which parts of it drawn there reproduce pixel for pixel.
+bool straightAtItsOwnSize(const DrawnCopy& copy) {
+    const SDL_Rect source = shownPart(copy);
+    return !sdlTurns(copy) && copy.place.w == static_cast<float>(source.w) &&
+           copy.place.h == static_cast<float>(source.h);
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
@@ -46,8 +55,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
 
 StageRenderer::~StageRenderer() {
     // Every image with a partly covering texture has its whole one.
-    for (auto& [file, texture] : partlyCovering_)
-        if (texture && texture != files_.at(file)) SDL_DestroyTexture(texture);
+    for (auto& [file, partly] : partlyCovering_)
+        if (partly.texture && partly.texture != files_.at(file)) SDL_DestroyTexture(partly.texture);
     for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
     for (auto& [id, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
@@ -94,10 +103,16 @@ void StageRenderer::draw(Stage& stage) {
     }
     overdrawn_.mark(copies_);
     for (DrawnCopy& copy : copies_) {
-        if (copy.overdrawn) copy.texture = partlyCoveringTexture(copy);
+        const PartlyCovering* partly = copy.overdrawn ? &partlyCovering(copy) : nullptr;
+        if (partly) copy.texture = partly->texture;
         if (!copy.texture || (copy.file && turned_.draw(copy))) continue;
-        SDL_RenderCopyExF(renderer_, copy.texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation,
-                          nullptr, SDL_FLIP_NONE);
+        if (partly && straightAtItsOwnSize(copy)) {
+            drawParts(renderer_, copy.texture, partly->parts, shownPart(copy),
+                      {static_cast<int>(copy.place.x), static_cast<int>(copy.place.y)});
+        } else {
+            SDL_RenderCopyExF(renderer_, copy.texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation,
+                              nullptr, SDL_FLIP_NONE);
+        }
     }
     turned_.endDrawing();
     dropUnseenTexts();
@@ -115,25 +130,27 @@ SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::stri
     return texture;
 }
 
-SDL_Texture* StageRenderer::partlyCoveringTexture(const DrawnCopy& copy) {
+const StageRenderer::PartlyCovering& StageRenderer::partlyCovering(const DrawnCopy& copy) {
     const std::string& file = *copy.file;
-    SDL_Texture* whole = copy.texture;
     auto found = partlyCovering_.find(file);
     if (found != partlyCovering_.end()) return found->second;
-    SDL_Texture*& texture = partlyCovering_[file];
-    texture = whole;
+    PartlyCovering& partly = partlyCovering_[file];
+    partly.texture = copy.texture;
+    partly.parts = {{0, 0, 0, 0}};
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &partly.parts[0].w, &partly.parts[0].h);
     // Smoothed scaling or turning would blend the cleared pixels into their neighbours.
     SDL_ScaleMode scaling;
-    if (SDL_GetTextureScaleMode(whole, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return texture;
+    if (SDL_GetTextureScaleMode(copy.texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return partly;
     bool anyLeft = false;
-    const OwnedSurface partly = assets_.image(file, *copy.name);
-    if (!clearFullyCoveringPixels(*partly, anyLeft)) return texture;
+    const OwnedSurface image = assets_.image(file, *copy.name);
+    if (!clearFullyCoveringPixels(*image, anyLeft)) return partly;
     if (!anyLeft) {
-        texture = nullptr;
-    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, partly.get())) {
-        texture = made;
+        partly.texture = nullptr;
+    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, image.get())) {
+        partly.texture = made;
+        partly.parts = paintedParts(*image);
     }
-    return texture;
+    return partly;
 }
 
 SDL_Texture* StageRenderer::textTexture(std::uint32_t id, const DisplayObject& object) {

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/painted_parts.h"
 #include "platform/settings.h"
 
 namespace bw {
 namespace {
-
-// SDL copies a texture straight, turning nothing, when its angle is a whole number of turns.
-bool sdlTurns(double rotation) { return static_cast<int>(rotation / 360) != rotation / 360; }
 
 // The pixels of the field that SDL may paint for the copy; empty when it paints none.
 SDL_Rect paintedPixels(const DrawnCopy& copy) {
@@ -24,11 +22,12 @@ SDL_Rect paintedPixels(const DrawnCopy& copy) {
 // The format of the surface SDL turns and blends: the texture's own when it turns the whole
 // texture at its own size (SDL truncates the size it draws at), 32-bit ARGB when it first cuts or
 // scales the texture into a new surface.
-Uint32 turnedFormat(const DrawnCopy& copy, Uint32 textureFormat, int textureW, int textureH) {
-    const SDL_Rect source = copy.part ? copy.source : SDL_Rect{0, 0, textureW, textureH};
-    const bool whole = source.x == 0 && source.y == 0 && source.w == textureW && source.h == textureH;
+Uint32 turnedFormat(const DrawnCopy& copy, Uint32 textureFormat) {
+    const SDL_Rect source = shownPart(copy);
+    SDL_Rect whole{};
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &whole.w, &whole.h);
     const bool ownSize = static_cast<int>(copy.place.w) == source.w && static_cast<int>(copy.place.h) == source.h;
-    return whole && ownSize ? textureFormat : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    return SDL_RectEquals(&source, &whole) && ownSize ? textureFormat : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ TurnedCopies::~TurnedCopies() {
 }
 
 bool TurnedCopies::draw(const DrawnCopy& copy) {
-    if (!software_ || !sdlTurns(copy.rotation)) return false;
+    if (!software_ || !sdlTurns(copy)) return false;
     DrawnCopy key = copy;
     key.file = key.name = nullptr;  // only the copy's pixels count, and these may not outlive it
     auto found = kept_.find(key);
@@ -56,7 +55,9 @@ bool TurnedCopies::draw(const DrawnCopy& copy) {
     }
     Kept& kept = found->second;
     kept.lastDrawn = drawings_;
-    if (kept.texture) SDL_RenderCopy(renderer_, kept.texture, nullptr, &kept.place);
+    if (kept.texture)
+        drawParts(renderer_, kept.texture, kept.parts, {0, 0, kept.place.w, kept.place.h},
+                  {kept.place.x, kept.place.y});
     return true;
 }
 
@@ -92,9 +93,8 @@ bool TurnedCopies::turn(const DrawnCopy& copy, Kept& kept) {
         scratch_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFieldWidth, kFieldHeight);
     Uint32 textureFormat = 0;
-    int textureW = 0, textureH = 0;
-    if (!scratch_ || SDL_QueryTexture(copy.texture, &textureFormat, nullptr, &textureW, &textureH) != 0) return false;
-    const Uint32 format = turnedFormat(copy, textureFormat, textureW, textureH);
+    if (!scratch_ || SDL_QueryTexture(copy.texture, &textureFormat, nullptr, nullptr, nullptr) != 0) return false;
+    const Uint32 format = turnedFormat(copy, textureFormat);
 
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_BlendMode drawBlending;
@@ -116,6 +116,11 @@ bool TurnedCopies::turn(const DrawnCopy& copy, Kept& kept) {
     SDL_SetRenderDrawColor(renderer_, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
     if (!read) return false;
 
+    SDL_Surface* turned =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kept.place.w, kept.place.h, 32, kept.place.w * 4, format);
+    if (!turned) return false;
+    kept.parts = paintedParts(*turned);
+    SDL_FreeSurface(turned);
     kept.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, kept.place.w, kept.place.h);
     if (!kept.texture) return false;
     SDL_UpdateTexture(kept.texture, nullptr, pixels_.data(), kept.place.w * 4);

@@ -33,6 +33,7 @@ private:
     struct Kept {
         SDL_Texture* texture = nullptr;  // nullptr where the copy leaves the field unchanged
         SDL_Rect place{};
+        std::vector<SDL_Rect> parts;  // of the texture, which paint
         std::uint64_t lastDrawn = 0;
     };
     struct Same {
