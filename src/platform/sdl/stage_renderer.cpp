@@ -48,10 +48,19 @@ bool straightAtItsOwnSize(const DrawnCopy& copy) {
            copy.place.h == static_cast<float>(source.h);
 }
 
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
-    : renderer_(renderer), assets_(assets), layout_(assets), turned_(renderer) {}
+    : renderer_(renderer),
+      software_(softwareRenderer(renderer)),
+      assets_(assets),
+      layout_(assets),
+      turned_(renderer, software_) {}
 
 StageRenderer::~StageRenderer() {
     // Every image with a partly covering texture has its whole one.
@@ -106,7 +115,7 @@ void StageRenderer::draw(Stage& stage) {
         const PartlyCovering* partly = copy.overdrawn ? &partlyCovering(copy) : nullptr;
         if (partly) copy.texture = partly->texture;
         if (!copy.texture || (copy.file && turned_.draw(copy))) continue;
-        if (partly && straightAtItsOwnSize(copy)) {
+        if (partly && software_ && straightAtItsOwnSize(copy)) {
             drawParts(renderer_, copy.texture, partly->parts, shownPart(copy),
                       {static_cast<int>(copy.place.x), static_cast<int>(copy.place.y)});
         } else {

@@ -53,6 +53,7 @@ private:
     void dropUnseenTexts();
 
     SDL_Renderer* renderer_;
+    const bool software_;  // SDL's software renderer, whose blitter reads every pixel of a copy
     Assets& assets_;
     TextLayout layout_;
     std::map<std::string, SDL_Texture*> files_;

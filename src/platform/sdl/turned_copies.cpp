@@ -32,10 +32,7 @@ Uint32 turnedFormat(const DrawnCopy& copy, Uint32 textureFormat) {
 
 }  // namespace
 
-TurnedCopies::TurnedCopies(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+TurnedCopies::TurnedCopies(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
 TurnedCopies::~TurnedCopies() {
     for (auto& [copy, kept] : kept_)

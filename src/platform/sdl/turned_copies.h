@@ -17,14 +17,15 @@ namespace bw {
 
 class TurnedCopies {
 public:
-    explicit TurnedCopies(SDL_Renderer* renderer);
+    // Keeps nothing unless the renderer is SDL's software one.
+    TurnedCopies(SDL_Renderer* renderer, bool software);
     ~TurnedCopies();
     TurnedCopies(const TurnedCopies&) = delete;
     TurnedCopies& operator=(const TurnedCopies&) = delete;
 
     // Draws a copy of an image's texture that SDL would turn, from its kept result, turning it
     // first if the last drawing did not draw it the same. False, drawing nothing, for a copy SDL
-    // does not turn or a renderer that is not SDL's software one.
+    // does not turn, or where it keeps nothing.
     bool draw(const DrawnCopy& copy);
     // Lets go of the results of copies that this drawing did not draw.
     void endDrawing();
@@ -47,7 +48,7 @@ private:
     bool turn(const DrawnCopy& copy, Kept& kept);
 
     SDL_Renderer* renderer_;
-    bool software_ = false;
+    bool software_;
     SDL_Texture* scratch_ = nullptr;  // field-sized target that SDL turns a copy onto
     std::vector<Uint32> pixels_;
     std::unordered_map<DrawnCopy, Kept, Hash, Same> kept_;
