@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "allocation_counter.h"
 #include "long_session.h"
 #include "platform/headless/software_canvas.h"
 
@@ -14,6 +15,7 @@ using bw::test::LongSession;
 constexpr int kGameOversEarly = 1;
 constexpr int kGameOversHalfHour = 50;
 constexpr int kGameOversHour = 100;
+constexpr int kGameOversHourAndHalf = 150;
 
 void countStage(benchmark::State& state, LongSession& session) {
     state.counters["objects"] = static_cast<double>(session.run.stage.size());
@@ -44,16 +46,26 @@ BENCHMARK(halfHourFrameOfLongSession)->Iterations(300)->Unit(benchmark::kMicrose
 void lateFrameOfLongSession(benchmark::State& state) { playWithLeftovers(state, kGameOversHour); }
 BENCHMARK(lateFrameOfLongSession)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-// The window draws with the same renderer, on the CPU.
-void drawHalfHourOfLeftovers(benchmark::State& state) {
-    LongSession session(kGameOversHalfHour);
+// The window draws with the same renderer, on the CPU: the field with the leftovers of half an
+// hour, and of an hour and a half.
+void drawLeftovers(benchmark::State& state, int gameOvers) {
+    LongSession session(gameOvers);
     bw::SoftwareCanvas canvas(session.run.assets);
+    canvas.draw(session.run.stage);  // the first drawing makes the textures
+    const unsigned long allocationsBefore = bw::test::allocationCount();
     for (auto _ : state) canvas.draw(session.run.stage);
+    state.counters["allocations a drawing"] =
+        double(bw::test::allocationCount() - allocationsBefore) / double(state.iterations());
     countStage(state, session);
     std::size_t shown = 0;
     for (std::uint32_t id : session.run.stage.order()) shown += session.run.stage.at(id).visible;
     state.counters["shown objects"] = static_cast<double>(shown);
 }
+
+void drawHalfHourOfLeftovers(benchmark::State& state) { drawLeftovers(state, kGameOversHalfHour); }
 BENCHMARK(drawHalfHourOfLeftovers)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void drawHourAndHalfOfLeftovers(benchmark::State& state) { drawLeftovers(state, kGameOversHourAndHalf); }
+BENCHMARK(drawHourAndHalfOfLeftovers)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

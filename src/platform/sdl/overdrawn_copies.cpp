@@ -1,24 +1,10 @@
 #include "platform/sdl/overdrawn_copies.h"
 
-#include <functional>
-
 namespace bw {
 
-bool OverdrawnCopies::Key::operator==(const Key& other) const {
-    const DrawnCopy& a = *copy;
-    const DrawnCopy& b = *other.copy;
-    const bool sameSource = a.part == b.part && (!a.part || (a.source.x == b.source.x && a.source.y == b.source.y &&
-                                                             a.source.w == b.source.w && a.source.h == b.source.h));
-    return a.texture == b.texture && sameSource && a.place.x == b.place.x && a.place.y == b.place.y &&
-           a.place.w == b.place.w && a.place.h == b.place.h && a.rotation == b.rotation;
-}
+bool OverdrawnCopies::Key::operator==(const Key& other) const { return sameCopy(*copy, *other.copy); }
 
-std::size_t OverdrawnCopies::KeyHash::operator()(const Key& key) const {
-    const DrawnCopy& c = *key.copy;
-    std::size_t h = std::hash<const void*>()(c.texture);
-    for (float v : {c.place.x, c.place.y, c.place.w, c.place.h}) h = h * 31 + std::hash<float>()(v);
-    return h * 31 + std::hash<double>()(c.rotation);
-}
+std::size_t OverdrawnCopies::KeyHash::operator()(const Key& key) const { return copyHash(*key.copy); }
 
 void OverdrawnCopies::mark(std::vector<DrawnCopy>& copies) {
     later_.clear();

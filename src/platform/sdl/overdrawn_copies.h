@@ -6,23 +6,12 @@
 // field comes out the same to the last bit.
 #include <SDL.h>
 
-#include <string>
 #include <unordered_set>
 #include <vector>
 
-namespace bw {
+#include "platform/sdl/drawn_copy.h"
 
-// One copy of a texture onto the field, as the stage renderer draws it.
-struct DrawnCopy {
-    SDL_Texture* texture = nullptr;
-    const std::string* file = nullptr;  // the image file it shows; nullptr for a text
-    const std::string* name = nullptr;  // the object's debug name
-    SDL_Rect source{};                  // the part of the texture, when `part`
-    bool part = false;
-    SDL_FRect place{};
-    double rotation = 0;
-    bool overdrawn = false;  // the same copy is drawn again later
-};
+namespace bw {
 
 class OverdrawnCopies {
 public:

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/quoted.h"
 #include "platform/sdl/overdrawn_copies.h"
+#include "platform/sdl/painted_parts.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
 
@@ -30,26 +30,38 @@ SDL_Rect sourceRect(const FrameRect& f) {
     return {p.x, p.y, p.w, p.h};
 }
 
-// True when a copy to `place`, turned about its centre, lies wholly off the field, which is all
-// any target shows; the margin is wider than SDL's rounding of a turned copy's edges.
-bool offField(const SDL_FRect& place, double rotation) {
-    constexpr double kMargin = 2;
-    const double turn = rotation * std::numbers::pi / 180;
-    const double w = std::abs(place.w), h = std::abs(place.h);
-    const double halfW = (w * std::abs(std::cos(turn)) + h * std::abs(std::sin(turn))) / 2 + kMargin;
-    const double halfH = (w * std::abs(std::sin(turn)) + h * std::abs(std::cos(turn))) / 2 + kMargin;
-    const double x = place.x + place.w / 2, y = place.y + place.h / 2;
-    return x + halfW < 0 || x - halfW > kFieldWidth || y + halfH < 0 || y - halfH > kFieldHeight;
+// True when a copy lies wholly off the field, which is all any target shows.
+bool offField(const DrawnCopy& copy) {
+    const Box box = paintedBox(copy);
+    return box.right < 0 || box.left > kFieldWidth || box.bottom < 0 || box.top > kFieldHeight;
+}
+
+// True when SDL draws the copy as a plain blit of its part at its own size, to its place
+// truncated to whole pixels, which parts of it drawn there reproduce pixel for pixel.
+bool straightAtItsOwnSize(const DrawnCopy& copy) {
+    const SDL_Rect source = shownPart(copy);
+    return !sdlTurns(copy) && copy.place.w == static_cast<float>(source.w) &&
+           copy.place.h == static_cast<float>(source.h);
+}
+
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
-    : renderer_(renderer), assets_(assets), layout_(assets) {}
+    : renderer_(renderer),
+      software_(softwareRenderer(renderer)),
+      assets_(assets),
+      layout_(assets),
+      turned_(renderer, software_) {}
 
 StageRenderer::~StageRenderer() {
-    for (auto& [file, texture] : partlyCovering_)
-        if (texture && texture != files_[file]) SDL_DestroyTexture(texture);
+    // Every image with a partly covering texture has its whole one.
+    for (auto& [file, partly] : partlyCovering_)
+        if (partly.texture && partly.texture != files_.at(file)) SDL_DestroyTexture(partly.texture);
     for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
     for (auto& [id, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
@@ -92,15 +104,22 @@ void StageRenderer::draw(Stage& stage) {
         float h = static_cast<float>(object.height * object.yScale * shrink);
         copy.place = {static_cast<float>(object.x) - w / 2, static_cast<float>(object.y) - h / 2, w, h};
         copy.rotation = object.rotation;
-        if (!offField(copy.place, copy.rotation)) copies_.push_back(copy);
+        if (!offField(copy)) copies_.push_back(copy);
     }
     overdrawn_.mark(copies_);
-    for (const DrawnCopy& copy : copies_) {
-        SDL_Texture* texture = copy.overdrawn ? partlyCoveringTexture(copy) : copy.texture;
-        if (!texture) continue;
-        SDL_RenderCopyExF(renderer_, texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation, nullptr,
-                          SDL_FLIP_NONE);
+    for (DrawnCopy& copy : copies_) {
+        const PartlyCovering* partly = copy.overdrawn ? &partlyCovering(copy) : nullptr;
+        if (partly) copy.texture = partly->texture;
+        if (!copy.texture || (copy.file && turned_.draw(copy))) continue;
+        if (partly && software_ && straightAtItsOwnSize(copy)) {
+            drawParts(renderer_, copy.texture, partly->parts, shownPart(copy),
+                      {static_cast<int>(copy.place.x), static_cast<int>(copy.place.y)});
+        } else {
+            SDL_RenderCopyExF(renderer_, copy.texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation,
+                              nullptr, SDL_FLIP_NONE);
+        }
     }
+    turned_.endDrawing();
     dropUnseenTexts();
 }
 
@@ -116,25 +135,27 @@ SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::stri
     return texture;
 }
 
-SDL_Texture* StageRenderer::partlyCoveringTexture(const DrawnCopy& copy) {
+const StageRenderer::PartlyCovering& StageRenderer::partlyCovering(const DrawnCopy& copy) {
     const std::string& file = *copy.file;
-    SDL_Texture* whole = copy.texture;
     auto found = partlyCovering_.find(file);
     if (found != partlyCovering_.end()) return found->second;
-    SDL_Texture*& texture = partlyCovering_[file];
-    texture = whole;
+    PartlyCovering& partly = partlyCovering_[file];
+    partly.texture = copy.texture;
+    partly.parts = {{0, 0, 0, 0}};
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &partly.parts[0].w, &partly.parts[0].h);
     // Smoothed scaling or turning would blend the cleared pixels into their neighbours.
     SDL_ScaleMode scaling;
-    if (SDL_GetTextureScaleMode(whole, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return texture;
+    if (SDL_GetTextureScaleMode(copy.texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return partly;
     bool anyLeft = false;
-    const OwnedSurface partly = assets_.image(file, *copy.name);
-    if (!clearFullyCoveringPixels(*partly, anyLeft)) return texture;
+    const OwnedSurface image = assets_.image(file, *copy.name);
+    if (!clearFullyCoveringPixels(*image, anyLeft)) return partly;
     if (!anyLeft) {
-        texture = nullptr;
-    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, partly.get())) {
-        texture = made;
+        partly.texture = nullptr;
+    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, image.get())) {
+        partly.texture = made;
+        partly.parts = paintedParts(*image);
     }
-    return texture;
+    return partly;
 }
 
 SDL_Texture* StageRenderer::textTexture(std::uint32_t id, const DisplayObject& object) {

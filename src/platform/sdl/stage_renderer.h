@@ -11,6 +11,7 @@
 #include "platform/display_object.h"
 #include "platform/sdl/overdrawn_copies.h"
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/turned_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,18 +42,25 @@ private:
 
     SDL_Texture* fileTexture(const std::string& file, const std::string& forWhat);
     // What a copy of an image still shows under an identical later copy: its partly covering
-    // pixels, nothing (nullptr), or, where those cannot be drawn alone, its whole texture.
-    SDL_Texture* partlyCoveringTexture(const DrawnCopy& copy);
+    // pixels, nothing (no texture), or, where those cannot be drawn alone, its whole texture; with
+    // the parts of that texture that paint.
+    struct PartlyCovering {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Rect> parts;
+    };
+    const PartlyCovering& partlyCovering(const DrawnCopy& copy);
     SDL_Texture* textTexture(std::uint32_t id, const DisplayObject& object);
     void dropUnseenTexts();
 
     SDL_Renderer* renderer_;
+    const bool software_;  // SDL's software renderer, whose blitter reads every pixel of a copy
     Assets& assets_;
     TextLayout layout_;
     std::map<std::string, SDL_Texture*> files_;
-    std::map<std::string, SDL_Texture*> partlyCovering_;  // by file; what partlyCoveringTexture gives
-    std::vector<DrawnCopy> copies_;                       // this drawing's, back to front
+    std::map<std::string, PartlyCovering> partlyCovering_;  // by file
+    std::vector<DrawnCopy> copies_;                         // this drawing's, back to front
     OverdrawnCopies overdrawn_;
+    TurnedCopies turned_;  // images' only: a text's texture may be made again at the same address
     std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id
     std::uint64_t drawCount_ = 0;
 };
