@@ -174,9 +174,9 @@ TEST(PngCheck, APngsMatchesReachNoFurtherBackThanItsWindow) {
     using namespace test;
     // Each row after the first repeats the one before, 513 bytes back.
     const std::string rowsAbove = repeatingRows(512, 64, 0, 513);
-    // Each row after the first repeats from its 44th byte what stands 300 bytes back, as far as a
-    // window of 256 reaches from a row's start, and no further: the piece that starts inside it
-    // reaches past.
+    // Each row after the first repeats, from its 44th pixel on, what stands 300 bytes back: as far
+    // as a window of 256 reaches from the row's start (44 + 256), and further than it reaches from
+    // the start of the stream's second piece, which falls inside a row.
     const std::string rowsMidway = repeatingRows(999, 256, 44, 300);
     const std::string farReach = "damaged (its image data does not inflate: invalid distance too far back)";
     struct Case {
@@ -195,9 +195,9 @@ TEST(PngCheck, APngsMatchesReachNoFurtherBackThanItsWindow) {
          ""},
         {"the row above, under a window of 32768", pngFile(pngHeader(512, 64, 8, 0), zlibDeflated(rowsAbove, 10, 15)),
          ""},
-        {"300 back from a row's 44th byte, under a window of 256",
+        {"300 back from a row's 44th pixel, under a window of 256",
          pngFile(pngHeader(999, 256, 8, 0), zlibDeflated(rowsMidway, 10, 8)), farReach.c_str()},
-        {"300 back from a row's 44th byte, under a window of 512",
+        {"300 back from a row's 44th pixel, under a window of 512",
          pngFile(pngHeader(999, 256, 8, 0), zlibDeflated(rowsMidway, 10, 9)), ""},
     };
     for (const Case& c : cases) {
