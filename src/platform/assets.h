@@ -1,6 +1,7 @@
 #pragma once
-// Finds image and font data by file name. An image's size is read from its header when a scene
-// names it; the image is decoded when it is first drawn, and kept only as the drawing's texture.
+// Finds image and font data by file name. An image is checked whole when a scene names it (its
+// size, and its image data inflated and dropped); it is decoded when it is first drawn, and kept
+// only as the drawing's texture.
 #include <cstdint>
 #include <map>
 #include <memory>

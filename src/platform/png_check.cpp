@@ -53,15 +53,21 @@ std::vector<PngRows> pngPasses(ImageSize size, unsigned bitsPerPixel, bool inter
     return passes;
 }
 
+// How much of a chunk the decoder (libpng) hands zlib at a time.
+constexpr std::size_t kDecoderReadSize = 8192;
+
 // Inflates the image data as a drawing would, a chunk at a time as the chunks are walked, keeping
 // nothing of it: it must be one zlib stream that ends where the data ends, exactly as long as its
-// rows, each row led by a known filter.
+// rows, each row led by a known filter. The window is the one the stream's header names, and zlib
+// measures how far back a match may reach from where each call starts, so the calls are the
+// decoder's: a row at a time, from pieces of kDecoderReadSize. A larger call would take matches
+// that reach past the window, which the decoder refuses.
 class ImageDataCheck {
 public:
     explicit ImageDataCheck(const std::vector<PngRows>& passes) : passes_(passes) {
         for (const PngRows& rows : passes_) expected_ += rows.count * rows.bytes;
         rowsLeft_ = passes_.front().count;
-        started_ = inflateInit(&stream_) == Z_OK;
+        started_ = inflateInit2(&stream_, 0) == Z_OK;
     }
     ~ImageDataCheck() {
         if (started_) inflateEnd(&stream_);
@@ -73,19 +79,36 @@ public:
     // The next chunk's data; returns the reason when the data so far is not such a stream, or "".
     std::string add(std::string_view chunk) {
         if (!started_) return "cannot be checked (no memory to inflate it)";
-        if (chunk.empty()) return "";
+        for (std::size_t at = 0; at < chunk.size(); at += kDecoderReadSize) {
+            const std::string problem = addPiece(chunk.substr(at, kDecoderReadSize));
+            if (!problem.empty()) return problem;
+        }
+        return "";
+    }
+
+    // After the last chunk; returns the reason when the stream or the rows are not whole, or "".
+    std::string finish() const {
+        if (status_ != Z_STREAM_END || inflated_ != expected_)
+            return "damaged (its image data ends before its size is filled)";
+        return "";
+    }
+
+private:
+    // One piece of a chunk, inflated a row at a time.
+    std::string addPiece(std::string_view piece) {
         if (status_ == Z_STREAM_END) return "damaged (bytes after the end of its image data)";
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
-        stream_.avail_in = static_cast<uInt>(chunk.size());
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream_.avail_in = static_cast<uInt>(piece.size());
         do {
             stream_.next_out = out_;
-            stream_.avail_out = sizeof out_;
+            stream_.avail_out = static_cast<uInt>(untilRowEnd());
+            const uInt asked = stream_.avail_out;
             status_ = inflate(&stream_, Z_NO_FLUSH);
             if (status_ == Z_NEED_DICT) return "damaged (its image data asks for a preset dictionary)";
             if (status_ != Z_OK && status_ != Z_STREAM_END && status_ != Z_BUF_ERROR)
                 return std::string("damaged (its image data does not inflate: ") +
                        (stream_.msg ? stream_.msg : "not a zlib stream") + ")";
-            const std::uint64_t got = sizeof out_ - stream_.avail_out;
+            const std::uint64_t got = asked - stream_.avail_out;
             if (inflated_ + got > expected_) return "damaged (more image data than its size holds)";
             // After the last row nextRow_ is `expected_`, past whatever inflates.
             while (nextRow_ < inflated_ + got) {
@@ -99,14 +122,14 @@ public:
         return "";
     }
 
-    // After the last chunk; returns the reason when the stream or the rows are not whole, or "".
-    std::string finish() const {
-        if (status_ != Z_STREAM_END || inflated_ != expected_)
-            return "damaged (its image data ends before its size is filled)";
-        return "";
+    // What the next call may give: the rest of the row it is in (no row is longer than `out_`),
+    // or past the last row, room to see that more follows.
+    std::uint64_t untilRowEnd() const {
+        if (inflated_ < nextRow_) return nextRow_ - inflated_;
+        if (inflated_ < expected_) return passes_[pass_].bytes;
+        return sizeof out_;
     }
 
-private:
     const std::vector<PngRows>& passes_;
     std::uint64_t expected_ = 0;
     z_stream stream_{};

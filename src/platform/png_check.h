@@ -23,9 +23,10 @@ constexpr std::uint64_t kLargestImagePixels = 4096 * 1024;
 // or damaged one is found at load rather than when it is first drawn: every chunk's length,
 // checksum and type; one header, and its fields; at most one palette, of a whole number of
 // colours, and one before the image data where it is needed; and the image data, inflated (and
-// dropped) to see that it is one zlib stream exactly as long as its rows, each led by a known
-// filter. Only what the optional chunks hold is left to the decoder, which skips a bad one.
-// Nothing, with the reason in `problem`, when the bytes are not such a PNG.
+// dropped) as the decoder inflates it, to see that it is one zlib stream within the window its
+// header names, exactly as long as its rows, each led by a known filter. Only what the optional
+// chunks hold is left to the decoder, which skips a bad one. Nothing, with the reason in
+// `problem`, when the bytes are not such a PNG.
 std::optional<ImageSize> pngSize(std::string_view bytes, std::string& problem);
 
 }  // namespace bw

@@ -1,13 +1,18 @@
 // The image check on any bytes. What it takes has a size within the game's bounds and decodes as
 // the window decodes it, so that damage is found at load; what it refuses gets a one-line reason.
-// Each chunk's checksum is written afresh first, as random bytes almost never carry a right one and
-// the check would stop there.
+// The image data's zlib header check bits and Adler-32, then each chunk's checksum, are written
+// afresh first, as random bytes almost never carry right ones and the check would stop there,
+// short of the window and the rows.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "../platform/png_file.h"
 #include "fuzz_checks.h"
 #include "platform/png_check.h"
 
@@ -21,22 +26,83 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-// The bytes with the checksum of every whole chunk after the signature made right.
-std::string withRightChecksums(std::string bytes) {
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// Calls `visit(at, length)` for every whole chunk after the signature, `at` being where it starts.
+template <typename Visit> void forEachChunk(const std::string& bytes, Visit visit) {
     for (std::size_t at = 8; bytes.size() >= at + 12;) {
         const std::uint32_t length = bigEndian(bytes, at);
         if (length > bytes.size() - at - 12) break;
-        const std::uint32_t crc = SDL_crc32(0, bytes.data() + at + 4, length + 4);
-        for (std::size_t i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+        visit(at, length);
         at += 12 + length;
     }
+}
+
+// The bytes with the checksum of every whole chunk made right.
+std::string withRightChecksums(std::string bytes) {
+    forEachChunk(bytes, [&](std::size_t at, std::uint32_t length) {
+        putBigEndian(bytes, at + 8 + length, SDL_crc32(0, bytes.data() + at + 4, length + 4));
+    });
+    return bytes;
+}
+
+struct DeflateEnd {
+    std::size_t at;       // the byte after the stream
+    std::uint32_t adler;  // of what it inflates to
+};
+
+// Where the deflate stream that starts at `at` ends, inflated with the widest window; nothing when
+// it does not inflate, or inflates past what any image's rows hold (8 bytes a pixel and filters).
+std::optional<DeflateEnd> deflateStreamEnd(const std::string& data, std::size_t at) {
+    constexpr std::uint64_t kMostRowBytes = 9 * kLargestImagePixels;
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK) return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + at));
+    stream.avail_in = static_cast<uInt>(data.size() - at);
+    uLong adler = adler32(0, nullptr, 0);
+    static unsigned char out[1 << 16];
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= kMostRowBytes) {
+        stream.next_out = out;
+        stream.avail_out = sizeof out;
+        status = inflate(&stream, Z_NO_FLUSH);
+        adler = adler32(adler, out, static_cast<uInt>(sizeof out - stream.avail_out));
+    }
+    const std::size_t end = at + stream.total_in;
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return DeflateEnd{end, static_cast<std::uint32_t>(adler)};
+}
+
+// The bytes with the image data's zlib header check bits made right, and the Adler-32 after its
+// deflate stream, where there is room for one.
+std::string withRightStreamChecks(std::string bytes) {
+    std::string data;                 // the image data chunks' bytes, one after another
+    std::vector<std::size_t> fileAt;  // where each of them stands in `bytes`
+    forEachChunk(bytes, [&](std::size_t at, std::uint32_t length) {
+        if (bytes.compare(at + 4, 4, "IDAT") != 0) return;
+        for (std::size_t i = at + 8; i < at + 8 + length; ++i) {
+            data += bytes[i];
+            fileAt.push_back(i);
+        }
+    });
+    if (data.size() < 2) return bytes;
+    data[1] = test::zlibHeaderChecked(data[0], data[1]);
+    const bool deflateWithoutDictionary = (data[0] & 0x0f) == 8 && (data[1] & 0x20) == 0;
+    if (deflateWithoutDictionary)
+        if (const std::optional<DeflateEnd> end = deflateStreamEnd(data, 2); end && end->at + 4 <= data.size())
+            putBigEndian(data, end->at, end->adler);
+    for (std::size_t i = 0; i < data.size(); ++i) bytes[fileAt[i]] = data[i];
     return bytes;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes = withRightChecksums(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes =
+        withRightChecksums(withRightStreamChecks(std::string(reinterpret_cast<const char*>(data), size)));
     std::string problem;
     const std::optional<ImageSize> image = pngSize(bytes, problem);
     if (!image) {

@@ -79,6 +79,9 @@ TEST(Assets, AllImagesTogetherStayInTheirBudget) {
     EXPECT_EQ(assets.imageSize("small1.png", "it").width, 1);
     EXPECT_EQ(assets.imageSize("large1.png", "it").width, 4096);  // named again, counted once
     EXPECT_EQ(assets.imageSize("small2.png", "it").width, 1);
+    // Drawn, an image named before is read again, and still counted once: there is no room for it
+    // twice.
+    EXPECT_TRUE(assets.image("large1.png", "it"));
     try {
         assets.imageSize("large8.png", "it");
         ADD_FAILURE() << "taken past the budget";

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <random>
+
 #include "engine_fixture.h"
 #include "platform/png_check.h"
+#include "platform/quiet_stderr.h"
 #include "platform/read_file.h"
 #include "png_file.h"
 
@@ -131,6 +136,76 @@ TEST(PngCheck, APngsImageDataInflatesToExactlyItsRows) {
         EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
         EXPECT_EQ(problem.empty(), c.width > 0) << c.what << ": " << problem;
         EXPECT_EQ(size ? size->width : 0, c.width) << c.what;
+    }
+}
+
+// The rows of an 8-bit grey image, the first random; each later one's first `fresh` bytes random
+// too, its filter among them (0, or 1 where a 0 stands `reach` before), and the rest a copy of the
+// bytes `reach` before. No random byte equals the one `reach` before, so that no copy starts sooner.
+std::string repeatingRows(std::size_t width, std::size_t height, std::size_t fresh, std::size_t reach) {
+    std::mt19937 random(7);
+    std::string rows;
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x <= width; ++x) {
+            const std::size_t at = rows.size();
+            if (y > 0 && x >= fresh) {
+                rows += rows[at - reach];
+                continue;
+            }
+            char byte = x == 0 ? '\0' : static_cast<char>(random());
+            if (at >= reach && byte == rows[at - reach]) ++byte;
+            rows += byte;
+        }
+    }
+    return rows;
+}
+
+bool decodes(const std::string& png) {
+    const QuietStderr quiet;
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    SDL_FreeSurface(surface);
+    return surface != nullptr;
+}
+
+// The decoder inflates with the window a stream's header names, from where each of its calls
+// starts: a row, or a piece of 8192 bytes of a chunk. A match that reaches further back is
+// refused at load, and one within it taken, as the decoder takes and refuses them.
+TEST(PngCheck, APngsMatchesReachNoFurtherBackThanItsWindow) {
+    using namespace test;
+    // Each row after the first repeats the one before, 513 bytes back.
+    const std::string rowsAbove = repeatingRows(512, 64, 0, 513);
+    // Each row after the first repeats, from its 44th pixel on, what stands 300 bytes back: as far
+    // as a window of 256 reaches from the row's start (44 + 256), and further than it reaches from
+    // the start of the stream's second piece, which falls inside a row.
+    const std::string rowsMidway = repeatingRows(999, 256, 44, 300);
+    const std::string farReach = "damaged (its image data does not inflate: invalid distance too far back)";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;  // empty: taken
+    };
+    const Case cases[] = {
+        {"the row above, under a window of 256", pngFile(pngHeader(512, 64, 8, 0), zlibDeflated(rowsAbove, 10, 8)),
+         farReach.c_str()},
+        {"the row above, under a window of 512", pngFile(pngHeader(512, 64, 8, 0), zlibDeflated(rowsAbove, 10, 9)),
+         farReach.c_str()},
+        {"the row above, under a window of 1024", pngFile(pngHeader(512, 64, 8, 0), zlibDeflated(rowsAbove, 10, 10)),
+         ""},
+        {"the row above, under a window of 4096", pngFile(pngHeader(512, 64, 8, 0), zlibDeflated(rowsAbove, 10, 12)),
+         ""},
+        {"the row above, under a window of 32768", pngFile(pngHeader(512, 64, 8, 0), zlibDeflated(rowsAbove, 10, 15)),
+         ""},
+        {"300 back from a row's 44th pixel, under a window of 256",
+         pngFile(pngHeader(999, 256, 8, 0), zlibDeflated(rowsMidway, 10, 8)), farReach.c_str()},
+        {"300 back from a row's 44th pixel, under a window of 512",
+         pngFile(pngHeader(999, 256, 8, 0), zlibDeflated(rowsMidway, 10, 9)), ""},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        const bool taken = pngSize(c.bytes, problem).has_value();
+        EXPECT_EQ(problem, c.problem) << c.what;
+        EXPECT_EQ(taken, std::string(c.problem).empty()) << c.what;
+        EXPECT_EQ(decodes(c.bytes), taken) << c.what << ": " << IMG_GetError();
     }
 }
 

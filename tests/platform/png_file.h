@@ -1,6 +1,7 @@
 #pragma once
 // PNG files made for the tests, chunk by chunk, with right checksums over whatever they hold.
 #include <SDL.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,6 +47,31 @@ inline std::string zlibStored(const std::string& raw) {
         at += n;
     } while (at < raw.size());
     return out + bigEndian32((b << 16) | a);
+}
+
+// A zlib header's second byte with its check bits made right for the first.
+inline char zlibHeaderChecked(unsigned char first, unsigned char second) {
+    const unsigned flags = second & 0xe0;
+    return static_cast<char>(flags | (31 - (first * 256u + flags) % 31) % 31);
+}
+
+// `raw` deflated by zlib with a window of 2^`windowBits` bytes (9 to 15), under a header that
+// names 2^`headerBits` (8 to 15): a smaller one than the stream's own leaves its matches reaching
+// further back than the window it names.
+inline std::string zlibDeflated(const std::string& raw, int windowBits, int headerBits) {
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, raw.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    out[0] = static_cast<char>(((headerBits - 8) << 4) | 8);
+    out[1] = zlibHeaderChecked(out[0], out[1]);
+    return out;
 }
 
 // A whole PNG: the signature, the chunks, and the end chunk.
