@@ -42,28 +42,15 @@ std::optional<std::string> decodedMp3(std::string_view bytes, const CheckedSound
     // The samples go behind room for their header, which is known once they are all decoded.
     constexpr std::size_t kHeaderBytes = 44;
     std::string wav(kHeaderBytes, '\0');
-    std::int64_t decoded = 0;  // samples a channel
-    bool formatSeen = false;
-    auto refuse = [&](std::string why) {
-        problem = std::move(why);
-        return std::nullopt;
-    };
-    for (;;) {
-        const Mp3Stream::Step step = stream.next();
-        if (step == Mp3Stream::Step::end) break;
-        if (step == Mp3Stream::Step::damage) return refuse("damaged (" + stream.problem() + ")");
-        if (step == Mp3Stream::Step::newFormat) {
-            if (formatSeen) return refuse("its format changes");
-            formatSeen = true;
-            wav.reserve(kHeaderBytes + static_cast<std::size_t>(sound.mp3Samples * stream.channels() * 2));
-        }
-        if (!formatSeen) continue;  // the decoder announces a format with the first frame
-        std::string_view frame;
-        if (!stream.decode(frame)) return refuse("damaged (" + stream.problem() + ")");
-        decoded += static_cast<std::int64_t>(frame.size()) / (stream.channels() * 2);
-        if (decoded > sound.mp3Samples) return refuse("decodes to more than its frames hold");
-        wav += frame;
-    }
+    wav.reserve(kHeaderBytes + static_cast<std::size_t>(sound.mp3Samples * sound.mp3Channels * 2));
+    const bool walked = stream.walk(problem, [&](std::string_view samples) {
+        wav += samples;
+        if (wav.size() - kHeaderBytes <= static_cast<std::size_t>(sound.mp3Samples * sound.mp3Channels * 2))
+            return true;
+        problem = "decodes to more than its frames hold";
+        return false;
+    });
+    if (!walked) return std::nullopt;
     wav.replace(0, kHeaderBytes, wavHeader(pcm16Format(stream.rate(), stream.channels()), wav.size() - kHeaderBytes));
     return wav;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mp3_file.h"
+#include "platform/mp3_stream.h"
 #include "platform/sound_check.h"
 #include "platform/sound_decode.h"
 #include "wav_file.h"
@@ -11,10 +12,16 @@ namespace {
 using test::mp3Frames;
 using test::mp3Tone;
 
-// Samples a channel of a 16-bit WAV made by mixerWav.
-std::int64_t wavSamples(const std::string& wav) {
-    const unsigned channels = static_cast<unsigned char>(wav[22]);
-    return static_cast<std::int64_t>(wav.size() - 44) / (2 * channels);
+// Samples a channel that decoding an MP3's frames gives.
+std::int64_t decodedSamples(const std::string& mp3) {
+    Mp3Stream stream(mp3);
+    std::int64_t samples = 0;
+    std::string problem;
+    EXPECT_TRUE(stream.walk(problem, [&](std::string_view decoded) {
+        samples += static_cast<std::int64_t>(decoded.size()) / (2 * stream.channels());
+        return true;
+    })) << problem;
+    return samples;
 }
 
 struct SoundCase {
@@ -58,7 +65,7 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         {"an ID3v2 tag over a few encoded frames", id3v2 + tone, 130, ""},
         {"encoded frames and an APE tag", tone + apeFooter, 130, ""},
         {"encoded frames and an ID3v1 tag", tone + id3v1, 130, ""},
-        {"a VBR info frame over encoded frames", toneWithInfo, 130, ""},
+        {"a VBR info frame over encoded frames, which says the encoder's delay and padding", toneWithInfo, 100, ""},
         {"a last frame cut short", mpeg1 + mpeg1.substr(0, 200), 2612, ""},
         {"an encoded stream cut inside its last frame", tone.substr(0, tone.size() - 50), 104, ""},
         // The decoder finds the frames again after a byte that is none; so does the check.
@@ -78,13 +85,8 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
     for (const SoundCase& c : cases) {
         const std::optional<CheckedSound> sound = expectChecked(c);
         if (!sound) continue;
-        // Played, it decodes to no more than it was counted: less only by the delay and padding
-        // the encoder left.
-        std::string problem;
-        const std::optional<std::string> wav = mixerWav(c.bytes, *sound, problem);
-        ASSERT_TRUE(wav) << c.what << ": " << problem;
-        EXPECT_LE(wavSamples(*wav), sound->mp3Samples) << c.what;
-        EXPECT_GT(wavSamples(*wav), sound->mp3Samples / 2) << c.what;
+        // Played, it decodes to what it was counted.
+        EXPECT_EQ(decodedSamples(c.bytes), sound->mp3Samples) << c.what;
     }
 }
 
