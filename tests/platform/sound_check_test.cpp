@@ -147,8 +147,10 @@ TEST(SoundCheck, TheMixerGetsOnlyTheWavChunksTheCheckWalked) {
     dressed.replace(4, 4, std::string("\x36\x02\0\0", 4));  // the RIFF size: 566 bytes of chunks
     std::string problem;
     const std::optional<CheckedSound> sound = checkSound(dressed, problem);
-    ASSERT_TRUE(sound) << problem;
-    EXPECT_EQ(mixerWav(dressed, *sound, problem), plain);
+    const std::optional<CheckedSound> plainSound = checkSound(plain, problem);
+    ASSERT_TRUE(sound && plainSound) << problem;
+    EXPECT_EQ(convertedSound(dressed, *sound, kMixerFormat, problem),
+              convertedSound(plain, *plainSound, kMixerFormat, problem));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,10 @@ struct Mix_Chunk;
 
 namespace bw {
 
-// The sound of a WAV in memory (as sound_decode.h makes it) in the mixer's own format, as the
-// window plays it. Nothing, with the reason in `problem`, when the mixer's loader refuses it.
-std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::string& problem);
-
 class MixerAudio : public AudioBackend {
 public:
-    // Opens the audio device; throws std::runtime_error when there is none.
+    // Opens the audio device at kMixerFormat, which SDL converts for the device; throws
+    // std::runtime_error when there is none.
     MixerAudio();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
