@@ -56,6 +56,11 @@ void putWidenedTo32Bits(std::string_view samples, SampleConverter& converter) {
 
 }  // namespace
 
+std::uint64_t convertedSamples(std::string_view bytes, const CheckedSound& sound, const SampleFormat& to) {
+    const Samples samples = samplesOf(bytes, sound);
+    return static_cast<std::uint64_t>(framesAtRate(samples.frames, samples.format.rate, to.rate)) * to.channels;
+}
+
 std::optional<std::vector<std::uint8_t>> convertedSound(std::string_view bytes, const CheckedSound& sound,
                                                         const SampleFormat& to, std::string& problem) {
     const Samples samples = samplesOf(bytes, sound);

@@ -30,7 +30,7 @@ void* quietAlsa() {
 
 }  // namespace
 
-MixerAudio::MixerAudio() : alsa_(quietAlsa()) {
+MixerAudio::MixerAudio(Assets& assets) : assets_(assets), alsa_(quietAlsa()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         closeAlsa();
         throw std::runtime_error(SDL_GetError());
@@ -66,7 +66,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     std::string problem;
     std::optional<std::vector<std::uint8_t>> samples;
     {
-        const SoundFile file = readSoundFile(path);
+        const SoundFile file = assets_.sound(path);
         samples = convertedSound(file.bytes, file.sound, kMixerFormat, problem);
     }
     if (!samples) throw soundError(path, problem);

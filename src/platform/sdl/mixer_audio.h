@@ -12,11 +12,14 @@ struct Mix_Chunk;
 
 namespace bw {
 
+class Assets;
+
 class MixerAudio : public AudioBackend {
 public:
     // Opens the audio device at kMixerFormat, which SDL converts for the device; throws
-    // std::runtime_error when there is none.
-    MixerAudio();
+    // std::runtime_error when there is none. Sounds are read through `assets`, which holds their
+    // budget.
+    explicit MixerAudio(Assets& assets);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -41,6 +44,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    Assets& assets_;
     void* alsa_;  // the sound library, held while its error handler is ours
     std::map<std::string, Loaded> chunks_;
     std::array<bool, Audio::kChannels> pausedByPauseAll_{};
