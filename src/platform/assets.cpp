@@ -9,6 +9,7 @@
 #include "platform/quiet_stderr.h"
 #include "platform/quoted.h"
 #include "platform/read_file.h"
+#include "platform/sound_decode.h"
 
 namespace bw {
 namespace {
@@ -76,6 +77,14 @@ void Assets::admit(const std::string& file, const std::string& forWhat, ImageSiz
     pixels_ = others + pixelsOf(size);
 }
 
+SoundFile Assets::sound(const std::string& path) {
+    SoundFile file = readSoundFile(path);
+    if (!soundSamples_.admit(path, convertedSamples(file.bytes, file.sound, kMixerFormat)))
+        throw soundError(path,
+                         "over the budget of all sounds together (" + std::to_string(kAllSoundsSamples) + " samples)");
+    return file;
+}
+
 TTF_Font* Assets::font(int size) {
     auto found = fonts_.find(size);
     if (found != fonts_.end()) return found->second;
@@ -105,6 +114,7 @@ void Assets::textSize(const std::string& text, int size, int& w, int& h) {
 void Assets::clear() {
     sizes_.clear();
     pixels_ = 0;
+    soundSamples_.clear();
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
 }

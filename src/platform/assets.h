@@ -8,7 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/audio.h"
+#include "platform/budget.h"
 #include "platform/png_check.h"
+#include "platform/sound_convert.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -23,6 +26,10 @@ struct AssetError : std::runtime_error {
 // The pixels of all images together: far above the game's own 1.7 million, and few enough that
 // their textures, at 4 bytes a pixel, keep a window or a screenshot run under 512 MB.
 constexpr std::uint64_t kAllImagesPixels = 8 * kLargestImagePixels;
+
+// The samples of all sounds together as the mixer holds them (frames times channels, at its
+// format): 15 minutes, so that with the images at their budget the window stays under 512 MB.
+constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{15} * 60 * kMixerFormat.rate * kMixerFormat.channels;
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const;
@@ -46,6 +53,10 @@ public:
     // The image decoded, for the caller to keep or free; throws AssetError as imageSize does, or
     // when it does not decode.
     OwnedSurface image(const std::string& file, const std::string& forWhat);
+    // A sound file's bytes and what its check found, read at its path as a load or a first play
+    // reads it; throws AssetError as readSoundFile does, or when it would take all sounds past
+    // kAllSoundsSamples.
+    SoundFile sound(const std::string& path);
     // The bold font at a size, cached; throws AssetError naming the font's file when it is
     // missing, empty or not a font.
     TTF_Font* font(int size);
@@ -61,6 +72,8 @@ private:
     std::string dir_;
     std::map<std::string, ImageSize> sizes_;
     std::uint64_t pixels_ = 0;  // of every image in sizes_
+    // The samples of every sound read, by its path.
+    Budget soundSamples_{kAllSoundsSamples};
     std::map<int, TTF_Font*> fonts_;
     std::string fontFile_;
     std::string fontBytes_;  // the bold font's file, read once

@@ -26,7 +26,7 @@ SoundFile readSoundFile(const std::string& path) {
     return {std::move(*bytes), *sound};
 }
 
-Audio::Audio(const Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
+Audio::Audio(const Clock& clock, Trace& trace, Assets& assets) : clock_(clock), trace_(trace), assets_(assets) {}
 
 void Audio::setBackend(AudioBackend* backend) {
     backend_ = backend;
@@ -40,7 +40,7 @@ void Audio::setBackend(AudioBackend* backend) {
 }
 
 Sound Audio::load(const std::string& file) {
-    const int length = readSoundFile(path(file)).sound.lengthMs;
+    const int length = assets_.sound(path(file)).sound.lengthMs;
     trace_.write("audio.load", file);
     return {file, length};
 }

@@ -11,6 +11,7 @@
 namespace bw {
 
 struct AssetError;
+class Assets;
 
 class Trace;
 
@@ -46,7 +47,8 @@ class Audio {
 public:
     static constexpr int kChannels = 16;  // channels 1..16
 
-    Audio(const Clock& clock, Trace& trace);
+    // Sounds are read through `assets`, which holds their budget.
+    Audio(const Clock& clock, Trace& trace, Assets& assets);
     // A backend that comes late (the window's sound device opens on its own thread) starts the
     // loops already playing; one-shots sounding meanwhile stay silent.
     void setBackend(AudioBackend* backend);
@@ -74,6 +76,7 @@ private:
 
     const Clock& clock_;
     Trace& trace_;
+    Assets& assets_;
     AudioBackend* backend_ = nullptr;
     std::string assetDir_;
     Channel channels_[kChannels + 1];

@@ -60,7 +60,7 @@ public:
     Stage stage{assets, physics, clock};
     Timers timers{clock};
     Input input;
-    Audio audio{clock, trace};
+    Audio audio{clock, trace, assets};
     SceneManager scenes{trace, log};
     Ads ads{trace, log};
     GameServices games{trace, log};

@@ -29,7 +29,7 @@ Mp3Stream::Mp3Stream(std::string_view bytes) : source_{bytes} {
     handle_ = mpg123_new(nullptr, &error_);
     if (!handle_)
         throw std::runtime_error(std::string("cannot start the MP3 decoder: ") + mpg123_plain_strerror(error_));
-    // Native rates and channels, 16-bit samples; the mixer converts them to its own.
+    // Native rates and channels, 16-bit samples, which the play converts to the mixer's.
     mpg123_param(handle_, MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     mpg123_format_none(handle_);
     const long* rates = nullptr;
@@ -58,8 +58,6 @@ Mp3Stream::Step Mp3Stream::next() {
     return error_ == MPG123_OK ? Step::frame : Step::damage;
 }
 
-int Mp3Stream::frameSamples() { return mpg123_spf(handle_); }
-
 std::int64_t Mp3Stream::frameOffset() { return mpg123_framepos(handle_); }
 
 bool Mp3Stream::decode(std::string_view& samples) {
@@ -71,11 +69,41 @@ bool Mp3Stream::decode(std::string_view& samples) {
     return error_ == MPG123_OK;
 }
 
-std::string Mp3Stream::problem() {
+std::string Mp3Stream::reason() {
     // A generic error's reason is kept in the handle.
     std::string reason = error_ == MPG123_ERR ? mpg123_strerror(handle_) : mpg123_plain_strerror(error_);
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
     return reason;
 }
+
+bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded) {
+    auto refuse = [&](std::string why) {
+        problem = std::move(why);
+        return false;
+    };
+    bool formatSeen = false;
+    for (;;) {
+        const Step step = next();
+        if (step == Step::end) break;
+        if (step == Step::damage) {
+            if (!formatSeen) return refuse("not an MP3 or WAV sound");
+            return refuse("damaged after the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
+        }
+        if (step == Step::newFormat) {
+            // The mixer is handed samples of one format.
+            if (formatSeen) return refuse("its format changes at byte " + std::to_string(frameOffset()));
+            formatSeen = true;
+        }
+        if (!formatSeen || !decoded) continue;  // the decoder announces a format with the first frame
+        std::string_view samples;
+        if (!decode(samples))
+            return refuse("damaged in the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
+        if (!decoded(samples)) return false;
+    }
+    if (!formatSeen) return refuse("not an MP3 or WAV sound");
+    return true;
+}
+
+std::int64_t Mp3Stream::samples() { return mpg123_tell(handle_); }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,22 +22,30 @@ public:
     Mp3Stream(const Mp3Stream&) = delete;
     Mp3Stream& operator=(const Mp3Stream&) = delete;
 
+    // Walks the frames of the stream's one format, from the first the decoder finds to the end,
+    // the same way for the check and the play. With `decoded`, each frame is decoded and its
+    // samples handed to it, the walk ending when it returns false. False, with the reason in
+    // `problem`, when the bytes hold no frame, the format changes or the decoder refuses a frame.
+    bool walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded = {});
+    // After the walk: the samples a channel that the frames decode to (the decoder trims the
+    // encoder's delay and padding where the stream says them), at `rate()`, in `channels()`, 16
+    // bits each.
+    std::int64_t samples();
+    long rate() const { return rate_; }
+    int channels() const { return channels_; }
+
+private:
     enum class Step { frame, newFormat, end, damage };
     // Finds and reads the next frame. `newFormat` is a frame whose output format differs from
     // the one before it (the first frame's always does); `damage` ends the stream, with the
-    // decoder's reason in problem().
+    // decoder's reason in reason().
     Step next();
-    // The last frame read: its samples per channel, and where it starts in the bytes.
-    int frameSamples();
+    // Where the last frame read starts in the bytes.
     std::int64_t frameOffset();
-    // The output of the last frame read: 16-bit samples, channels interleaved.
-    long rate() const { return rate_; }
-    int channels() const { return channels_; }
-    // Decodes the last frame read; false, with the reason in problem(), when the decoder refuses.
+    // Decodes the last frame read; false, with the reason in reason(), when the decoder refuses.
     bool decode(std::string_view& samples);
-    std::string problem();
+    std::string reason();
 
-private:
     // The decoder reads the bytes as a file.
     struct Source {
         std::string_view bytes;

@@ -25,36 +25,15 @@ std::optional<int> lengthWithinBound(std::int64_t ms, std::string& problem) {
 
 std::optional<CheckedSound> checkMp3(std::string_view bytes, std::string& problem) {
     Mp3Stream stream(bytes);
+    if (!stream.walk(problem)) return std::nullopt;
     CheckedSound sound;
     sound.kind = CheckedSound::Kind::mp3;
-    long rate = 0;
-    for (;;) {
-        const Mp3Stream::Step step = stream.next();
-        if (step == Mp3Stream::Step::end) break;
-        if (step == Mp3Stream::Step::damage) {
-            problem = rate == 0 ? "not an MP3 or WAV sound"
-                                : "damaged after the frame at byte " + std::to_string(stream.frameOffset()) + " (" +
-                                      stream.problem() + ")";
-            return std::nullopt;
-        }
-        if (step == Mp3Stream::Step::newFormat) {
-            // The mixer is handed samples of one format.
-            if (rate != 0) {
-                problem = "its format changes at byte " + std::to_string(stream.frameOffset());
-                return std::nullopt;
-            }
-            rate = stream.rate();
-        }
-        if (rate == 0) continue;  // the decoder announces a format with the first frame
-        sound.mp3Samples += stream.frameSamples();
-        const std::optional<int> length = lengthWithinBound(sound.mp3Samples * 1000 / rate, problem);
-        if (!length) return std::nullopt;
-        sound.lengthMs = *length;
-    }
-    if (rate == 0) {
-        problem = "not an MP3 or WAV sound";
-        return std::nullopt;
-    }
+    sound.mp3Samples = stream.samples();
+    sound.mp3Rate = static_cast<int>(stream.rate());
+    sound.mp3Channels = stream.channels();
+    const std::optional<int> length = lengthWithinBound(sound.mp3Samples * 1000 / sound.mp3Rate, problem);
+    if (!length) return std::nullopt;
+    sound.lengthMs = *length;
     return sound;
 }
 

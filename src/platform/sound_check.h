@@ -27,9 +27,11 @@ struct CheckedSound {
     std::size_t formatBytes = 0;
     std::size_t dataAt = 0;
     std::size_t dataBytes = 0;
-    // An MP3's samples a channel, those of all its frames: the most that decoding them gives
-    // (the decoder may trim an encoder's delay and padding).
+    // An MP3's samples a channel, what decoding its frames gives (the decoder trims an encoder's
+    // delay and padding where the stream says them), and their format: 16 bits each.
     std::int64_t mp3Samples = 0;
+    int mp3Rate = 0;
+    int mp3Channels = 0;
 };
 
 // A WAV file of plain or float samples within the bounds above, or an MP3 stream (MPEG audio

@@ -1,82 +1,87 @@
 #include "platform/sound_decode.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "platform/mp3_stream.h"
 
 namespace bw {
 namespace {
 
-void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
 }
 
-// The header of a WAV file of `format` whose sound, `dataBytes` long, follows it.
-std::string wavHeader(std::string_view format, std::size_t dataBytes) {
-    const std::size_t formatBytes = format.size() + (format.size() & 1);
-    std::string out = "RIFF";
-    putLittleEndian(out, static_cast<std::uint32_t>(4 + 8 + formatBytes + 8 + dataBytes + (dataBytes & 1)), 4);
-    out += "WAVEfmt ";
-    putLittleEndian(out, static_cast<std::uint32_t>(format.size()), 4);
-    out += format;
-    out.resize(12 + 8 + formatBytes);
-    out += "data";
-    putLittleEndian(out, static_cast<std::uint32_t>(dataBytes), 4);
-    return out;
+// The samples of a sound as they reach the conversion, and how many frames of them.
+struct Samples {
+    SampleFormat format;
+    std::int64_t frames = 0;
+    bool wav24Bits = false;  // a WAV's 24-bit samples, which SDL has no format for, widened to 32
+};
+
+Samples samplesOf(std::string_view bytes, const CheckedSound& sound) {
+    if (sound.kind == CheckedSound::Kind::mp3)
+        return {{AUDIO_S16SYS, sound.mp3Channels, sound.mp3Rate}, sound.mp3Samples};
+    // The format chunk as checked: plain or float samples, also in the extensible header.
+    const std::string_view format = bytes.substr(sound.formatAt, sound.formatBytes);
+    const std::uint32_t tag =
+        littleEndian(format, 0, 2) == 0xFFFE ? littleEndian(format, 24, 2) : littleEndian(format, 0, 2);
+    const int channels = static_cast<int>(littleEndian(format, 2, 2));
+    const int rate = static_cast<int>(littleEndian(format, 4, 4));
+    const std::uint32_t bits = littleEndian(format, 14, 2);
+    Samples samples;
+    samples.frames = static_cast<std::int64_t>(sound.dataBytes / (channels * bits / 8));
+    samples.wav24Bits = bits == 24;
+    const SDL_AudioFormat sdlFormat = tag == 3     ? AUDIO_F32LSB
+                                      : bits == 8  ? AUDIO_U8
+                                      : bits == 16 ? AUDIO_S16LSB
+                                                   : AUDIO_S32LSB;
+    samples.format = {sdlFormat, channels, rate};
+    return samples;
 }
 
-// The format chunk of 16-bit samples.
-std::string pcm16Format(long rate, int channels) {
-    std::string format;
-    putLittleEndian(format, 1, 2);
-    putLittleEndian(format, static_cast<std::uint32_t>(channels), 2);
-    putLittleEndian(format, static_cast<std::uint32_t>(rate), 4);
-    putLittleEndian(format, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    putLittleEndian(format, static_cast<std::uint32_t>(channels * 2), 2);
-    putLittleEndian(format, 16, 2);
-    return format;
-}
-
-std::optional<std::string> decodedMp3(std::string_view bytes, const CheckedSound& sound, std::string& problem) {
-    Mp3Stream stream(bytes);
-    // The samples go behind room for their header, which is known once they are all decoded.
-    constexpr std::size_t kHeaderBytes = 44;
-    std::string wav(kHeaderBytes, '\0');
-    std::int64_t decoded = 0;  // samples a channel
-    bool formatSeen = false;
-    auto refuse = [&](std::string why) {
-        problem = std::move(why);
-        return std::nullopt;
-    };
-    for (;;) {
-        const Mp3Stream::Step step = stream.next();
-        if (step == Mp3Stream::Step::end) break;
-        if (step == Mp3Stream::Step::damage) return refuse("damaged (" + stream.problem() + ")");
-        if (step == Mp3Stream::Step::newFormat) {
-            if (formatSeen) return refuse("its format changes");
-            formatSeen = true;
-            wav.reserve(kHeaderBytes + static_cast<std::size_t>(sound.mp3Samples * stream.channels() * 2));
-        }
-        if (!formatSeen) continue;  // the decoder announces a format with the first frame
-        std::string_view frame;
-        if (!stream.decode(frame)) return refuse("damaged (" + stream.problem() + ")");
-        decoded += static_cast<std::int64_t>(frame.size()) / (stream.channels() * 2);
-        if (decoded > sound.mp3Samples) return refuse("decodes to more than its frames hold");
-        wav += frame;
+// 24-bit samples as the top of 32-bit ones, a piece at a time, up to the first the converter refuses.
+void putWidenedTo32Bits(std::string_view samples, SampleConverter& converter) {
+    constexpr std::size_t kPieceSamples = 16384;
+    std::string wide;
+    for (std::size_t at = 0; at + 3 <= samples.size(); at += 3 * kPieceSamples) {
+        const std::size_t count = std::min(kPieceSamples, (samples.size() - at) / 3);
+        wide.assign(4 * count, '\0');
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t b = 0; b < 3; ++b) wide[4 * i + 1 + b] = samples[at + 3 * i + b];
+        if (!converter.put(wide)) return;
     }
-    wav.replace(0, kHeaderBytes, wavHeader(pcm16Format(stream.rate(), stream.channels()), wav.size() - kHeaderBytes));
-    return wav;
 }
 
 }  // namespace
 
-std::optional<std::string> mixerWav(std::string_view bytes, const CheckedSound& sound, std::string& problem) {
-    if (sound.kind == CheckedSound::Kind::mp3) return decodedMp3(bytes, sound, problem);
-    std::string wav = wavHeader(bytes.substr(sound.formatAt, sound.formatBytes), sound.dataBytes);
-    wav.reserve(wav.size() + sound.dataBytes + 1);
-    wav += bytes.substr(sound.dataAt, sound.dataBytes);
-    if (sound.dataBytes & 1) wav += '\0';
-    return wav;
+std::uint64_t convertedSamples(std::string_view bytes, const CheckedSound& sound, const SampleFormat& to) {
+    const Samples samples = samplesOf(bytes, sound);
+    return static_cast<std::uint64_t>(framesAtRate(samples.frames, samples.format.rate, to.rate)) * to.channels;
+}
+
+std::optional<std::vector<std::uint8_t>> convertedSound(std::string_view bytes, const CheckedSound& sound,
+                                                        const SampleFormat& to, std::string& problem) {
+    const Samples samples = samplesOf(bytes, sound);
+    SampleConverter converter(samples.format, to, samples.frames);
+    if (sound.kind == CheckedSound::Kind::mp3) {
+        // The decoded samples go straight to the conversion, a frame at a time.
+        Mp3Stream stream(bytes);
+        const bool walked = stream.walk(problem, [&](std::string_view decoded) { return converter.put(decoded); });
+        if (!walked && converter.problem().empty()) return std::nullopt;  // the decoder refused a frame
+    } else {
+        const std::string_view data = bytes.substr(sound.dataAt, sound.dataBytes);
+        if (samples.wav24Bits) {
+            putWidenedTo32Bits(data, converter);
+        } else {
+            converter.put(data);
+        }
+    }
+    std::optional<std::vector<std::uint8_t>> converted;
+    if (converter.problem().empty()) converted = converter.finish();
+    if (!converted) problem = "cannot be converted (" + converter.problem() + ")";
+    return converted;
 }
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 // exists and loads, has the size the layout rules assume, and sounds are audible.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +13,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/audio.h"
+#include "platform/sound_decode.h"
 
 namespace {
 
@@ -288,31 +290,19 @@ TEST_F(AssetTest, SheetFramesAreDrawnAndAnimate) {
     }
 }
 
-class SoundTest : public AssetTest {
-protected:
-    static void SetUpTestSuite() {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
-    }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        SDL_Quit();
-    }
-};
-
-TEST_F(SoundTest, EverySoundDecodesToAudibleSamplesOfItsLength) {
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
-    ASSERT_EQ(SDL_AUDIO_BITSIZE(format), 16);
+// As the window plays them: read and checked, then converted to the mixer's format.
+TEST_F(AssetTest, EverySoundPlaysAudibleSamplesOfItsLength) {
     for (const SoundRule& rule : kSounds) {
         SCOPED_TRACE(rule.name);
-        Mix_Chunk* chunk = Mix_LoadWAV((kDir + "/" + rule.name).c_str());
-        ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-        const size_t n = chunk->alen / sizeof(Sint16);
-        const double seconds = static_cast<double>(n) / channels / freq;
+        const bw::SoundFile file = bw::readSoundFile(kDir + "/" + rule.name);
+        std::string problem;
+        const std::optional<std::vector<std::uint8_t>> converted =
+            bw::convertedSound(file.bytes, file.sound, bw::kMixerFormat, problem);
+        ASSERT_TRUE(converted) << problem;
+        ASSERT_EQ(SDL_AUDIO_BITSIZE(bw::kMixerFormat.format), 16);
+        const auto* samples = reinterpret_cast<const Sint16*>(converted->data());
+        const size_t n = converted->size() / sizeof(Sint16);
+        const double seconds = static_cast<double>(n) / bw::kMixerFormat.channels / bw::kMixerFormat.rate;
         EXPECT_GE(seconds, rule.minSeconds);
         EXPECT_LE(seconds, rule.maxSeconds);
         double sumSquares = 0;
@@ -323,7 +313,6 @@ TEST_F(SoundTest, EverySoundDecodesToAudibleSamplesOfItsLength) {
         }
         EXPECT_GT(peak, 8000) << "too quiet";
         EXPECT_GT(std::sqrt(sumSquares / std::max<size_t>(n, 1)), 1000.0) << "mostly silence";
-        Mix_FreeChunk(chunk);
     }
 }
 

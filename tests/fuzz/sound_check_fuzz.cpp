@@ -1,41 +1,16 @@
 // The sound check on any bytes. What it takes has a length within the game's bounds, and is
-// decoded and loaded as the window plays it: no longer than the check said, and refused neither
-// by the decoder nor by the mixer, so that damage is found at load. What it refuses gets a
-// one-line reason.
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+// decoded and converted as the window plays it: refused by neither the decoder nor the
+// conversion, so that damage is found at load, and playing as long as its check said, to a
+// frame. What it refuses gets a one-line reason.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz_checks.h"
-#include "platform/sdl/mixer_audio.h"
 #include "platform/sound_check.h"
 #include "platform/sound_decode.h"
 
 using namespace bw;
-
-namespace {
-
-// Playing time in ms of samples in the mixer's own format.
-std::int64_t mixerMs(const std::vector<std::uint8_t>& samples) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    const std::int64_t frameBytes = std::int64_t{SDL_AUDIO_BITSIZE(format) / 8} * channels;
-    return static_cast<std::int64_t>(samples.size()) / frameBytes * 1000 / rate;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The mixer converts what it loads to its device's format; no sound card is needed for that.
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
-        fuzz::broken("no mixer", SDL_GetError());
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -47,13 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::require(sound->lengthMs >= 0 && sound->lengthMs <= kLongestSoundMs,
                   "a sound of a length outside the bounds taken", std::to_string(sound->lengthMs) + " ms");
-    std::optional<std::string> wav = mixerWav(bytes, *sound, problem);
-    fuzz::require(wav.has_value(), "a sound taken that the decoder refuses", problem);
-    const std::optional<std::vector<std::uint8_t>> samples = mixerSamples(std::move(*wav), problem);
-    fuzz::require(samples.has_value(), "a sound taken that the mixer does not load", problem);
-    // The mixer's conversion may round a sample or two up.
-    const std::int64_t ms = mixerMs(*samples);
-    fuzz::require(ms <= sound->lengthMs + 1, "a sound that plays longer than its check said",
-                  std::to_string(ms) + " ms, checked " + std::to_string(sound->lengthMs) + " ms");
+    const std::optional<std::vector<std::uint8_t>> samples = convertedSound(bytes, *sound, kMixerFormat, problem);
+    fuzz::require(samples.has_value(), "a sound taken that the decoder or the conversion refuses", problem);
+    // Frames at the mixer's rate, against the checked length: it rounds down to a millisecond.
+    const std::int64_t frames = static_cast<std::int64_t>(samples->size()) /
+                                (SDL_AUDIO_BITSIZE(kMixerFormat.format) / 8 * kMixerFormat.channels);
+    const std::int64_t checkedFrames = std::int64_t{sound->lengthMs} * kMixerFormat.rate / 1000;
+    const std::string detail = std::to_string(frames) + " frames, checked " + std::to_string(sound->lengthMs) + " ms";
+    fuzz::require(frames >= checkedFrames - 1, "a sound that plays shorter than its check said", detail);
+    fuzz::require(frames <= checkedFrames + kMixerFormat.rate / 1000 + 1,
+                  "a sound that plays longer than its check said", detail);
     return 0;
 }

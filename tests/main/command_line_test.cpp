@@ -234,6 +234,11 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         for (const fs::directory_entry& entry : fs::directory_iterator(p.parent_path()))
             if (entry.path().extension() == ".png") std::ofstream(entry.path(), std::ios::binary) << largest;
     };
+    // Every sound 8 minutes long: each in bounds, more than two past the budget of all of them.
+    const auto everySoundEightMinutes = [replaceWithWav](const fs::path& p) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(p.parent_path()))
+            if (entry.path().extension() == ".mp3") replaceWithWav({}, 8 * 480'000)(entry.path());
+    };
     const Case cases[] = {
         {"fullsprs.png", [](const fs::path& p) { fs::remove(p); },
          "fullsprs.png\" for hero: No such file or directory"},
@@ -258,6 +263,8 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
          "socf.mp3\": a WAV sound of 1 samples a second (8000 to 192000 are played)"},
         {"socf.mp3", replaceWithWav({.tag = 0x9999}, 8000), "socf.mp3\": a WAV sound of format 0x9999"},
         {"menusound.mp3", replaceWithWav({}, 8 * 600'001), "menusound.mp3\": longer than 10 minutes"},
+        {"menusound.mp3", everySoundEightMinutes,
+         "menusound.mp3\": over the budget of all sounds together (79380000 samples)"},
     };
     for (const Case& c : cases) {
         const fs::path assets = dir / "assets";

@@ -135,7 +135,8 @@ TEST_F(WindowTest, WhilePausedNoFrameRunsAndAfterItTheGameGoesOnAtItsPace) {
 // The window's pause: what plays pauses and goes on after; what the game had paused stays paused.
 TEST(MixerAudio, PauseAllPausesWhatPlaysAndResumeAllResumesOnlyThat) {
     SdlDummies dummies;
-    MixerAudio mixer;
+    Assets assets;
+    MixerAudio mixer(assets);
     const std::string sound = std::string(BRIMWOOD_TEST_ASSETS) + "/gamesound.mp3";
     mixer.play(1, sound, -1);
     mixer.play(2, sound, -1);
@@ -151,7 +152,8 @@ TEST(MixerAudio, PauseAllPausesWhatPlaysAndResumeAllResumesOnlyThat) {
 // changed since to one the mixer's conversion cannot take never reaches it.
 TEST_F(ScratchTest, TheMixerTakesOnlyWhatTheLoadsCheckPasses) {
     SdlDummies dummies;
-    MixerAudio mixer;
+    Assets assets;
+    MixerAudio mixer(assets);
     const std::string sound = write("pop.wav", wavFile({.rate = 1}, 2'200'000));
     try {
         mixer.play(1, sound, 0);

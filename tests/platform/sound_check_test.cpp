@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mp3_file.h"
+#include "platform/mp3_stream.h"
 #include "platform/sound_check.h"
 #include "platform/sound_decode.h"
 #include "wav_file.h"
@@ -11,23 +12,16 @@ namespace {
 using test::mp3Frames;
 using test::mp3Tone;
 
-// Samples a channel of a 16-bit WAV made by mixerWav.
-std::int64_t wavSamples(const std::string& wav) {
-    const unsigned channels = static_cast<unsigned char>(wav[22]);
-    return static_cast<std::int64_t>(wav.size() - 44) / (2 * channels);
-}
-
-// The samples the encoder's info frame says it added before and after the sound, which the
-// decoder trims; 0 without an info frame, as the decoder then trims nothing.
-std::int64_t encoderDelayAndPadding(const std::string& mp3) {
-    for (const char* tag : {"Info", "Xing"}) {
-        const std::size_t at = mp3.find(tag);
-        // LAME's part of the frame: 12 bits of delay and 12 of padding, 141 bytes after the tag.
-        if (at == std::string::npos || at + 144 > mp3.size() || mp3.compare(at + 120, 4, "LAME") != 0) continue;
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(mp3[at + 141 + i]); };
-        return (byte(0) << 4 | byte(1) >> 4) + ((byte(1) & 0xf) << 8 | byte(2));
-    }
-    return 0;
+// Samples a channel that decoding an MP3's frames gives.
+std::int64_t decodedSamples(const std::string& mp3) {
+    Mp3Stream stream(mp3);
+    std::int64_t samples = 0;
+    std::string problem;
+    EXPECT_TRUE(stream.walk(problem, [&](std::string_view decoded) {
+        samples += static_cast<std::int64_t>(decoded.size()) / (2 * stream.channels());
+        return true;
+    })) << problem;
+    return samples;
 }
 
 struct SoundCase {
@@ -71,7 +65,7 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         {"an ID3v2 tag over a few encoded frames", id3v2 + tone, 130, ""},
         {"encoded frames and an APE tag", tone + apeFooter, 130, ""},
         {"encoded frames and an ID3v1 tag", tone + id3v1, 130, ""},
-        {"a VBR info frame over encoded frames", toneWithInfo, 130, ""},
+        {"a VBR info frame over encoded frames, which says the encoder's delay and padding", toneWithInfo, 100, ""},
         {"a last frame cut short", mpeg1 + mpeg1.substr(0, 200), 2612, ""},
         {"an encoded stream cut inside its last frame", tone.substr(0, tone.size() - 50), 104, ""},
         // The decoder finds the frames again after a byte that is none; so does the check.
@@ -91,13 +85,8 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
     for (const SoundCase& c : cases) {
         const std::optional<CheckedSound> sound = expectChecked(c);
         if (!sound) continue;
-        // Played, it decodes to no more than it was counted: less only by the delay and padding
-        // the encoder left.
-        std::string problem;
-        const std::optional<std::string> wav = mixerWav(c.bytes, *sound, problem);
-        ASSERT_TRUE(wav) << c.what << ": " << problem;
-        EXPECT_LE(wavSamples(*wav), sound->mp3Samples) << c.what;
-        EXPECT_GE(wavSamples(*wav), sound->mp3Samples - encoderDelayAndPadding(c.bytes)) << c.what;
+        // Played, it decodes to what it was counted.
+        EXPECT_EQ(decodedSamples(c.bytes), sound->mp3Samples) << c.what;
     }
 }
 
@@ -197,8 +186,10 @@ TEST(SoundCheck, TheMixerGetsOnlyTheWavChunksTheCheckWalked) {
     dressed.replace(4, 4, std::string("\x36\x02\0\0", 4));  // the RIFF size: 566 bytes of chunks
     std::string problem;
     const std::optional<CheckedSound> sound = checkSound(dressed, problem);
-    ASSERT_TRUE(sound) << problem;
-    EXPECT_EQ(mixerWav(dressed, *sound, problem), plain);
+    const std::optional<CheckedSound> plainSound = checkSound(plain, problem);
+    ASSERT_TRUE(sound && plainSound) << problem;
+    EXPECT_EQ(convertedSound(dressed, *sound, kMixerFormat, problem),
+              convertedSound(plain, *plainSound, kMixerFormat, problem));
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/assets.h"
-#include "platform/quiet_stderr.h"
 #include "platform/sound_decode.h"
 
 namespace bw {
@@ -32,60 +30,14 @@ void* quietAlsa() {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::string& problem) {
-    SDL_AudioSpec given;  // the WAV's own format
-    Uint8* in = nullptr;
-    Uint32 inBytes = 0;
-    {
-        const QuietStderr quiet;
-        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &given, &in, &inBytes)) {
-            problem = SDL_GetError();
-            return std::nullopt;
-        }
-    }
-    std::string().swap(wav);  // the loader's copy is all that is needed now
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    SDL_AudioStream* stream = SDL_NewAudioStream(given.format, given.channels, given.freq, format, channels, rate);
-    if (!stream) {
-        problem = SDL_GetError();
-        SDL_FreeWAV(in);
-        return std::nullopt;
-    }
-    // Converted a piece at a time into room for all of it, so that no more than the sound itself
-    // is held at once, beside what it was converted from.
-    const std::size_t inFrame = SDL_AUDIO_BITSIZE(given.format) / 8 * given.channels;
-    const std::size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    std::vector<std::uint8_t> out;
-    out.reserve((std::uint64_t{inBytes} / inFrame * rate / given.freq + 64) * outFrame);
-    auto take = [&] {
-        const int ready = SDL_AudioStreamAvailable(stream);
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>(ready));
-        out.resize(at + static_cast<std::size_t>(SDL_AudioStreamGet(stream, out.data() + at, ready)));
-    };
-    const std::size_t piece = 65536 / inFrame * inFrame;
-    for (std::size_t at = 0; at < inBytes; at += piece) {
-        SDL_AudioStreamPut(stream, in + at, static_cast<int>(std::min<std::size_t>(piece, inBytes - at)));
-        take();
-    }
-    SDL_AudioStreamFlush(stream);
-    take();
-    SDL_FreeAudioStream(stream);
-    SDL_FreeWAV(in);
-    return out;
-}
-
-MixerAudio::MixerAudio() : alsa_(quietAlsa()) {
+MixerAudio::MixerAudio(Assets& assets) : assets_(assets), alsa_(quietAlsa()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         closeAlsa();
         throw std::runtime_error(SDL_GetError());
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // No change allowed: the sounds are converted to this format, and the load counts them in it.
+    if (Mix_OpenAudioDevice(kMixerFormat.rate, kMixerFormat.format, kMixerFormat.channels, 2048, nullptr, 0) != 0) {
         std::string reason = Mix_GetError();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         closeAlsa();
         throw std::runtime_error(reason);
@@ -97,7 +49,6 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     for (auto& [path, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     closeAlsa();
 }
@@ -115,12 +66,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     std::string problem;
     std::optional<std::vector<std::uint8_t>> samples;
     {
-        std::optional<std::string> wav;
-        {
-            const SoundFile file = readSoundFile(path);
-            wav = mixerWav(file.bytes, file.sound, problem);
-        }
-        if (wav) samples = mixerSamples(std::move(*wav), problem);
+        const SoundFile file = assets_.sound(path);
+        samples = convertedSound(file.bytes, file.sound, kMixerFormat, problem);
     }
     if (!samples) throw soundError(path, problem);
     Loaded& loaded = chunks_[path];

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,14 @@ struct Mix_Chunk;
 
 namespace bw {
 
-// The sound of a WAV in memory (as sound_decode.h makes it) in the mixer's own format, as the
-// window plays it. Nothing, with the reason in `problem`, when the mixer's loader refuses it.
-std::optional<std::vector<std::uint8_t>> mixerSamples(std::string wav, std::string& problem);
+class Assets;
 
 class MixerAudio : public AudioBackend {
 public:
-    // Opens the audio device; throws std::runtime_error when there is none.
-    MixerAudio();
+    // Opens the audio device at kMixerFormat, which SDL converts for the device; throws
+    // std::runtime_error when there is none. Sounds are read through `assets`, which holds their
+    // budget.
+    explicit MixerAudio(Assets& assets);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -45,6 +44,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    Assets& assets_;
     void* alsa_;  // the sound library, held while its error handler is ours
     std::map<std::string, Loaded> chunks_;
     std::array<bool, Audio::kChannels> pausedByPauseAll_{};

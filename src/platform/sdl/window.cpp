@@ -142,7 +142,7 @@ void Window::drawFrame() {
 int Window::openSoundDevice(void* window) {
     Window& self = *static_cast<Window*>(window);
     try {
-        self.opened_ = std::make_unique<MixerAudio>();
+        self.opened_ = std::make_unique<MixerAudio>(self.engine_.assets);
     } catch (const std::runtime_error& e) {
         self.noSoundReason_ = e.what();
     }

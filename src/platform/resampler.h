@@ -1,0 +1,42 @@
+#pragma once
+// Changes the rate of float samples a piece at a time. Output frame j is the input at time
+// j * from / to, kept in whole numbers, so that where the pieces fall changes nothing: SDL's own
+// resampler starts each piece afresh, losing part of a frame at each, and its flush drops its last
+// few milliseconds.
+#include <cstdint>
+#include <vector>
+
+namespace bw {
+
+class Resampler {
+public:
+    // For `inFrames` frames of `channels` interleaved channels, at `fromRate`, made `toRate`.
+    Resampler(int channels, int fromRate, int toRate, std::int64_t inFrames);
+
+    // Appends to `out` every output frame the input so far decides.
+    void put(const float* in, std::size_t frames, std::vector<float>& out);
+    // Appends the rest, the input being followed by silence: all framesAtRate(inFrames) in all.
+    void finish(std::vector<float>& out);
+
+private:
+    void produce(std::vector<float>& out);
+
+    int channels_;
+    int fromRate_;
+    int toRate_;
+    std::int64_t outFrames_;                // in all
+    int half_;                              // input frames on each side of an output frame that it is made of
+    int phases_;                            // the fractions of an input frame an output frame may start at
+    std::vector<float> weights_;            // 2 * half_ a phase
+    std::vector<std::vector<float>> held_;  // input frames from heldStart_ on, a channel each
+    std::int64_t heldStart_;
+    std::int64_t made_ = 0;   // output frames made
+    std::int64_t index_ = 0;  // the input frame at or before the next output frame's time
+    std::int64_t rest_ = 0;   // and how far past it, in 1/toRate_ of an input frame
+};
+
+// The frames at `toRate` of a sound of `frames` frames at `fromRate`: those whose time falls
+// inside the sound.
+std::int64_t framesAtRate(std::int64_t frames, int fromRate, int toRate);
+
+}  // namespace bw

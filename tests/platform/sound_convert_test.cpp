@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/resampler.h"
+#include "platform/sound_check.h"
+#include "platform/sound_decode.h"
+#include "wav_file.h"
+
+namespace bw {
+namespace {
+
+using test::WavFormat;
+
+// A sample of `format` at `level` (from -1 to 1), little-endian as a WAV holds it.
+std::string wavSample(const WavFormat& format, double level) {
+    std::string out;
+    auto put = [&](std::int64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    if (format.tag == 3) {
+        const float value = static_cast<float>(level);
+        out.append(reinterpret_cast<const char*>(&value), 4);
+    } else if (format.bits == 8) {
+        put(std::lround(128 + 127 * level), 1);
+    } else {
+        put(std::llround(level * double((std::int64_t{1} << (format.bits - 1)) - 1)), format.bits / 8);
+    }
+    return out;
+}
+
+// A WAV of `frames` frames, silent but for its last 10 ms, which rise to `top`.
+std::string rampingWav(const WavFormat& format, std::int64_t frames, double top) {
+    const std::int64_t rampFrames = std::min<std::int64_t>(frames, format.rate / 100);
+    std::string data;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const std::int64_t intoRamp = i - (frames - rampFrames) + 1;
+        const std::string sample = wavSample(format, intoRamp > 0 ? top * double(intoRamp) / double(rampFrames) : 0);
+        for (int c = 0; c < format.channels; ++c) data += sample;
+    }
+    return test::wavHeader(format, static_cast<std::uint32_t>(data.size())) + data;
+}
+
+std::vector<Sint16> convertedWav(const std::string& wav, const SampleFormat& to) {
+    std::string problem;
+    const std::optional<CheckedSound> sound = checkSound(wav, problem);
+    EXPECT_TRUE(sound) << problem;
+    if (!sound) return {};
+    const std::optional<std::vector<std::uint8_t>> converted = convertedSound(wav, *sound, to, problem);
+    EXPECT_TRUE(converted) << problem;
+    if (!converted) return {};
+    std::vector<Sint16> samples(converted->size() / 2);
+    std::memcpy(samples.data(), converted->data(), samples.size() * 2);
+    return samples;
+}
+
+// Whatever its format and the device's rate, a sound converted holds exactly its length at the
+// new rate, its silence stays silent and its loud end is kept.
+TEST(SoundConversion, KeepsTheExactLengthTheSilenceAndTheLoudEndOfEverySound) {
+    const struct {
+        const char* what;
+        WavFormat format;
+    } sources[] = {
+        {"8-bit mono at 8 kHz", {.rate = 8000, .bits = 8}},
+        {"8-bit stereo at 11.025 kHz", {.channels = 2, .rate = 11025, .bits = 8}},
+        {"16-bit mono at 22.05 kHz", {.rate = 22050, .bits = 16}},
+        {"16-bit stereo at 44.1 kHz", {.channels = 2, .rate = 44100, .bits = 16}},
+        {"24-bit stereo at 48 kHz, extensible", {.tag = 0xFFFE, .channels = 2, .rate = 48000, .bits = 24}},
+        {"32-bit in 6 channels at 96 kHz", {.channels = 6, .rate = 96000, .bits = 32}},
+        {"float mono at 192 kHz", {.tag = 3, .rate = 192000, .bits = 32}},
+        {"16-bit mono at 44.1 kHz and 1 a second more", {.rate = 44101, .bits = 16}},
+    };
+    const int deviceRates[] = {44100, 48000, 22050};
+    for (const auto& source : sources) {
+        for (const int deviceRate : deviceRates) {
+            const SampleFormat to{AUDIO_S16SYS, 2, deviceRate};
+            const double seconds[] = {1.0 / source.format.rate, 200.0 / source.format.rate, 0.02, 3.0};
+            for (const double s : seconds) {
+                const auto frames = static_cast<std::int64_t>(std::lround(s * source.format.rate));
+                SCOPED_TRACE(std::string(source.what) + ", " + std::to_string(frames) + " frames, to " +
+                             std::to_string(deviceRate) + " Hz");
+                const double exactFrames = double(frames) * deviceRate / source.format.rate;
+                const std::vector<Sint16> silence = convertedWav(rampingWav(source.format, frames, 0), to);
+                EXPECT_LT(std::abs(double(silence.size()) / 2 - exactFrames), 1.0);
+                EXPECT_EQ(std::count(silence.begin(), silence.end(), 0), std::ssize(silence)) << "silence sounds";
+                if (s < 0.02) continue;  // too short for an end the device's rate can hold
+                const std::vector<Sint16> ramp = convertedWav(rampingWav(source.format, frames, 0.9), to);
+                ASSERT_EQ(ramp.size(), silence.size());
+                // The last 2 ms hold the loud end, and no more than the file holds.
+                const std::size_t lastFrames = static_cast<std::size_t>(deviceRate / 500);
+                int peak = 0;
+                for (std::size_t i = ramp.size() - 2 * lastFrames; i < ramp.size(); ++i)
+                    peak = std::max(peak, std::abs(int(ramp[i])));
+                EXPECT_GT(peak, 0.75 * 32767);
+                EXPECT_EQ(ramp.front(), 0);
+            }
+        }
+    }
+}
+
+// A sine made another rate comes out at its exact times, however its samples are handed over: the
+// pieces it comes in change nothing.
+TEST(Resampler, PutsEveryFrameAtItsExactTimeWhereverThePiecesFall) {
+    const struct {
+        int from, to;
+    } rates[] = {{44100, 48000}, {48000, 44100}, {8000, 44100}, {44100, 22050}, {44101, 44100}};
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(std::to_string(rate.from) + " Hz to " + std::to_string(rate.to) + " Hz");
+        const double hertz = 1000;
+        std::vector<float> sine(static_cast<std::size_t>(rate.from) * 2);  // 1 s in stereo
+        for (std::size_t i = 0; i < sine.size() / 2; ++i)
+            sine[2 * i] = sine[2 * i + 1] =
+                static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * hertz * i / rate.from));
+        std::vector<float> whole;
+        for (const std::size_t piece : {sine.size() / 2, std::size_t{1}, std::size_t{1000}, std::size_t{65537}}) {
+            Resampler resampler(2, rate.from, rate.to, static_cast<std::int64_t>(sine.size() / 2));
+            std::vector<float> out;
+            for (std::size_t at = 0; at < sine.size() / 2; at += piece)
+                resampler.put(&sine[2 * at], std::min(piece, sine.size() / 2 - at), out);
+            resampler.finish(out);
+            ASSERT_EQ(out.size() / 2, static_cast<std::size_t>(rate.to)) << "in pieces of " << piece;
+            if (whole.empty()) whole = out;
+            EXPECT_EQ(out, whole) << "in pieces of " << piece;
+        }
+        // Away from the ends, where the sound starts from and falls to silence.
+        double worst = 0;
+        for (std::size_t j = rate.to / 100; j < whole.size() / 2 - rate.to / 100; ++j)
+            worst =
+                std::max(worst, std::abs(whole[2 * j] - 0.5 * std::sin(2 * std::numbers::pi * hertz * j / rate.to)));
+        EXPECT_LT(worst, 0.002);
+    }
+}
+
+}  // namespace
+}  // namespace bw
