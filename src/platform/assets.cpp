@@ -20,6 +20,10 @@ AssetError imageError(const std::string& path, const std::string& forWhat, const
 
 std::uint64_t pixelsOf(ImageSize size) { return std::uint64_t(size.width) * size.height; }
 
+std::string overBudget(const Budget& budget, const std::string& files, const std::string& unit) {
+    return "over the budget of all " + files + " together (" + std::to_string(budget.limit()) + " " + unit + ")";
+}
+
 AssetError fontError(const std::string& file, const std::string& reason) {
     return AssetError("cannot load font " + quotedName(file) + ": " + reason);
 }
@@ -67,21 +71,15 @@ OwnedSurface Assets::image(const std::string& file, const std::string& forWhat) 
 }
 
 void Assets::admit(const std::string& file, const std::string& forWhat, ImageSize size) {
-    // A file read again counts once, at its size now.
-    const auto known = sizes_.find(file);
-    const std::uint64_t others = pixels_ - (known != sizes_.end() ? pixelsOf(known->second) : 0);
-    if (others + pixelsOf(size) > kAllImagesPixels)
-        throw imageError(path(file), forWhat,
-                         "over the budget of all images together (" + std::to_string(kAllImagesPixels) + " pixels)");
+    if (!imagePixels_.admit(file, pixelsOf(size)))
+        throw imageError(path(file), forWhat, overBudget(imagePixels_, "images", "pixels"));
     sizes_[file] = size;
-    pixels_ = others + pixelsOf(size);
 }
 
 SoundFile Assets::sound(const std::string& path) {
     SoundFile file = readSoundFile(path);
     if (!soundSamples_.admit(path, convertedSamples(file.bytes, file.sound, kMixerFormat)))
-        throw soundError(path,
-                         "over the budget of all sounds together (" + std::to_string(kAllSoundsSamples) + " samples)");
+        throw soundError(path, overBudget(soundSamples_, "sounds", "samples"));
     return file;
 }
 
@@ -113,7 +111,7 @@ void Assets::textSize(const std::string& text, int size, int& w, int& h) {
 
 void Assets::clear() {
     sizes_.clear();
-    pixels_ = 0;
+    imagePixels_.clear();
     soundSamples_.clear();
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();

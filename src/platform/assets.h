@@ -71,7 +71,7 @@ private:
 
     std::string dir_;
     std::map<std::string, ImageSize> sizes_;
-    std::uint64_t pixels_ = 0;  // of every image in sizes_
+    Budget imagePixels_{kAllImagesPixels};  // of every image read, by its file
     // The samples of every sound read, by its path.
     Budget soundSamples_{kAllSoundsSamples};
     std::map<int, TTF_Font*> fonts_;
