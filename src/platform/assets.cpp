@@ -78,7 +78,7 @@ void Assets::admit(const std::string& file, const std::string& forWhat, ImageSiz
 
 SoundFile Assets::sound(const std::string& path) {
     SoundFile file = readSoundFile(path);
-    if (!soundSamples_.admit(path, convertedSamples(file.bytes, file.sound, kMixerFormat)))
+    if (!soundSamples_.admit(path, convertedSamples(file.sound, kMixerFormat)))
         throw soundError(path, overBudget(soundSamples_, "sounds", "samples"));
     return file;
 }

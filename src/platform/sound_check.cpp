@@ -28,10 +28,9 @@ std::optional<CheckedSound> checkMp3(std::string_view bytes, std::string& proble
     if (!stream.walk(problem)) return std::nullopt;
     CheckedSound sound;
     sound.kind = CheckedSound::Kind::mp3;
-    sound.mp3Samples = stream.samples();
-    sound.mp3Rate = static_cast<int>(stream.rate());
-    sound.mp3Channels = stream.channels();
-    const std::optional<int> length = lengthWithinBound(sound.mp3Samples * 1000 / sound.mp3Rate, problem);
+    sound.frames = stream.samples();
+    sound.layout = {.rate = static_cast<int>(stream.rate()), .channels = stream.channels()};
+    const std::optional<int> length = lengthWithinBound(sound.frames * 1000 / sound.layout.rate, problem);
     if (!length) return std::nullopt;
     sound.lengthMs = *length;
     return sound;
@@ -43,8 +42,8 @@ constexpr std::uint32_t kWavFloat = 3;
 constexpr std::uint32_t kWavExtensible = 0xFFFE;
 constexpr std::string_view kWavSubFormatTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
 
-// What the `fmt ` chunk says, or the reason it is not a format the mixer plays.
-std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::string& problem) {
+// How the `fmt ` chunk says the samples lie, or the reason it is not a format the mixer plays.
+std::optional<SampleLayout> wavLayout(std::string_view format, std::string& problem) {
     std::uint32_t tag = littleEndian(format, 0, 2);
     const std::uint32_t channels = littleEndian(format, 2, 2);
     const std::uint32_t rate = littleEndian(format, 4, 4);
@@ -78,7 +77,7 @@ std::optional<std::int64_t> wavBytesPerSecond(std::string_view format, std::stri
         return refuse(sound + std::to_string(bits) + "-bit " + (tag == kWavPcm ? "plain" : "float") +
                       " samples (plain of 8, 16, 24 or 32 bits and float of 32 are played)");
     if (blockBytes != channels * bits / 8) return refuse("damaged (its block of samples is not its channels' samples)");
-    return std::int64_t{rate} * blockBytes;
+    return SampleLayout{static_cast<int>(rate), static_cast<int>(channels), static_cast<int>(bits), tag == kWavFloat};
 }
 
 // The size a recorder that streams writes before it knows the real one.
@@ -100,8 +99,7 @@ std::size_t padBytes(std::string_view chunks, std::size_t chunkEnd, std::size_t 
 }
 
 std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& problem) {
-    std::optional<std::int64_t> bytesPerSecond;
-    CheckedSound sound;
+    std::optional<SampleLayout> layout;
     // The mixer wants the first format chunk before the first sound.
     bytes = bytes.substr(0, wavChunksEnd(bytes));
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -110,17 +108,17 @@ std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& proble
         const std::size_t rest = bytes.size() - at - 8;
         if (id == "data" && size == kWavSizeUnknown) size = rest;
         if (size > rest) break;
-        if (id == "fmt " && !bytesPerSecond) {
+        if (id == "fmt " && !layout) {
             if (size < 16) break;
-            bytesPerSecond = wavBytesPerSecond(bytes.substr(at + 8, size), problem);
-            if (!bytesPerSecond) return std::nullopt;
-            sound.formatAt = at + 8;
-            sound.formatBytes = size;
+            layout = wavLayout(bytes.substr(at + 8, size), problem);
+            if (!layout) return std::nullopt;
         }
         if (id == "data") {
-            if (!bytesPerSecond) break;
-            const std::optional<int> length =
-                lengthWithinBound(static_cast<std::int64_t>(size) * 1000 / *bytesPerSecond, problem);
+            if (!layout) break;
+            CheckedSound sound;
+            sound.layout = *layout;
+            sound.frames = static_cast<std::int64_t>(size / (layout->channels * layout->bits / 8));
+            const std::optional<int> length = lengthWithinBound(sound.frames * 1000 / layout->rate, problem);
             if (!length) return std::nullopt;
             sound.lengthMs = *length;
             sound.dataAt = at + 8;

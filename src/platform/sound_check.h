@@ -17,21 +17,26 @@ constexpr unsigned kMostSoundChannels = 8;
 constexpr unsigned kLowestSoundRate = 8000;  // samples a second
 constexpr unsigned kHighestSoundRate = 192000;
 
+// How a sound's samples lie, channels interleaved, as the conversion to the mixer takes them.
+struct SampleLayout {
+    int rate = 0;  // frames a second
+    int channels = 0;
+    int bits = 16;        // a sample's: 8-bit ones are unsigned, the others signed
+    bool floats = false;  // 32-bit float samples
+};
+
 // What the check found in a sound's bytes.
 struct CheckedSound {
     enum class Kind { wav, mp3 };
     Kind kind = Kind::wav;
     int lengthMs = 0;
-    // A WAV's format chunk and its sound, as checked: all of it the mixer is handed.
-    std::size_t formatAt = 0;
-    std::size_t formatBytes = 0;
+    SampleLayout layout;  // an MP3's as its decoder gives them: 16 bits
+    // Samples a channel: a WAV's whole frames; an MP3's, what decoding its frames gives (the
+    // decoder trims an encoder's delay and padding where the stream says them).
+    std::int64_t frames = 0;
+    // A WAV's sound, as checked: all of it the mixer is handed.
     std::size_t dataAt = 0;
     std::size_t dataBytes = 0;
-    // An MP3's samples a channel, what decoding its frames gives (the decoder trims an encoder's
-    // delay and padding where the stream says them), and their format: 16 bits each.
-    std::int64_t mp3Samples = 0;
-    int mp3Rate = 0;
-    int mp3Channels = 0;
 };
 
 // A WAV file of plain or float samples within the bounds above, or an MP3 stream (MPEG audio

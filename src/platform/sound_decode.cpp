@@ -7,38 +7,16 @@
 namespace bw {
 namespace {
 
-std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-// The samples of a sound as they reach the conversion, and how many frames of them.
-struct Samples {
-    SampleFormat format;
-    std::int64_t frames = 0;
-    bool wav24Bits = false;  // a WAV's 24-bit samples, which SDL has no format for, widened to 32
-};
-
-Samples samplesOf(std::string_view bytes, const CheckedSound& sound) {
-    if (sound.kind == CheckedSound::Kind::mp3)
-        return {{AUDIO_S16SYS, sound.mp3Channels, sound.mp3Rate}, sound.mp3Samples};
-    // The format chunk as checked: plain or float samples, also in the extensible header.
-    const std::string_view format = bytes.substr(sound.formatAt, sound.formatBytes);
-    const std::uint32_t tag =
-        littleEndian(format, 0, 2) == 0xFFFE ? littleEndian(format, 24, 2) : littleEndian(format, 0, 2);
-    const int channels = static_cast<int>(littleEndian(format, 2, 2));
-    const int rate = static_cast<int>(littleEndian(format, 4, 4));
-    const std::uint32_t bits = littleEndian(format, 14, 2);
-    Samples samples;
-    samples.frames = static_cast<std::int64_t>(sound.dataBytes / (channels * bits / 8));
-    samples.wav24Bits = bits == 24;
-    const SDL_AudioFormat sdlFormat = tag == 3     ? AUDIO_F32LSB
-                                      : bits == 8  ? AUDIO_U8
-                                      : bits == 16 ? AUDIO_S16LSB
-                                                   : AUDIO_S32LSB;
-    samples.format = {sdlFormat, channels, rate};
-    return samples;
+// The format of a sound's samples as they reach the conversion: an MP3's as its decoder gives
+// them, a WAV's as its file holds them, but 24-bit ones widened to 32.
+SampleFormat formatOf(const CheckedSound& sound) {
+    const SampleLayout& layout = sound.layout;
+    const SDL_AudioFormat format = sound.kind == CheckedSound::Kind::mp3 ? AUDIO_S16SYS
+                                   : layout.floats                       ? AUDIO_F32LSB
+                                   : layout.bits == 8                    ? AUDIO_U8
+                                   : layout.bits == 16                   ? AUDIO_S16LSB
+                                                                         : AUDIO_S32LSB;
+    return {format, layout.channels, layout.rate};
 }
 
 // 24-bit samples as the top of 32-bit ones, a piece at a time, up to the first the converter refuses.
@@ -56,15 +34,13 @@ void putWidenedTo32Bits(std::string_view samples, SampleConverter& converter) {
 
 }  // namespace
 
-std::uint64_t convertedSamples(std::string_view bytes, const CheckedSound& sound, const SampleFormat& to) {
-    const Samples samples = samplesOf(bytes, sound);
-    return static_cast<std::uint64_t>(framesAtRate(samples.frames, samples.format.rate, to.rate)) * to.channels;
+std::uint64_t convertedSamples(const CheckedSound& sound, const SampleFormat& to) {
+    return static_cast<std::uint64_t>(framesAtRate(sound.frames, sound.layout.rate, to.rate)) * to.channels;
 }
 
 std::optional<std::vector<std::uint8_t>> convertedSound(std::string_view bytes, const CheckedSound& sound,
                                                         const SampleFormat& to, std::string& problem) {
-    const Samples samples = samplesOf(bytes, sound);
-    SampleConverter converter(samples.format, to, samples.frames);
+    SampleConverter converter(formatOf(sound), to, sound.frames);
     if (sound.kind == CheckedSound::Kind::mp3) {
         // The decoded samples go straight to the conversion, a frame at a time.
         Mp3Stream stream(bytes);
@@ -72,7 +48,7 @@ std::optional<std::vector<std::uint8_t>> convertedSound(std::string_view bytes, 
         if (!walked && converter.problem().empty()) return std::nullopt;  // the decoder refused a frame
     } else {
         const std::string_view data = bytes.substr(sound.dataAt, sound.dataBytes);
-        if (samples.wav24Bits) {
+        if (sound.layout.bits == 24) {
             putWidenedTo32Bits(data, converter);
         } else {
             converter.put(data);

@@ -13,7 +13,7 @@
 namespace bw {
 
 // The samples (frames times channels) of the sound converted to `to`.
-std::uint64_t convertedSamples(std::string_view bytes, const CheckedSound& sound, const SampleFormat& to);
+std::uint64_t convertedSamples(const CheckedSound& sound, const SampleFormat& to);
 
 // The sound converted to `to`: its exact length at `to`'s rate. Nothing, with the reason in
 // `problem`, when the decoder refuses a frame or SDL the samples.

@@ -86,7 +86,7 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         const std::optional<CheckedSound> sound = expectChecked(c);
         if (!sound) continue;
         // Played, it decodes to what it was counted.
-        EXPECT_EQ(decodedSamples(c.bytes), sound->mp3Samples) << c.what;
+        EXPECT_EQ(decodedSamples(c.bytes), sound->frames) << c.what;
     }
 }
 
@@ -171,7 +171,9 @@ TEST(SoundCheck, AWavIsReadAsCommonReadersReadItsChunks) {
     for (const SoundCase& c : cases) {
         const std::optional<CheckedSound> checked = expectChecked(c);
         if (!checked) continue;
-        EXPECT_EQ(c.bytes.substr(checked->formatAt, checked->formatBytes), format.substr(8)) << c.what;
+        EXPECT_EQ(checked->layout.rate, 8000) << c.what;
+        EXPECT_EQ(checked->layout.channels, 1) << c.what;
+        EXPECT_EQ(checked->layout.bits, 8) << c.what;
         EXPECT_EQ(c.bytes.substr(checked->dataAt, checked->dataBytes), sound) << c.what;
     }
 }
