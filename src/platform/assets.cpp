@@ -28,6 +28,17 @@ AssetError fontError(const std::string& file, const std::string& reason) {
     return AssetError("cannot load font " + quotedName(file) + ": " + reason);
 }
 
+// The sound file's bytes and what its check found in them, read within the bound; throws
+// AssetError.
+SoundFile readSoundFile(const std::string& path) {
+    ReadProblem problem;
+    std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
+    std::optional<CheckedSound> sound;
+    if (bytes) sound = checkSound(*bytes, problem.reason);
+    if (!sound) throw soundError(path, problem.reason);
+    return {std::move(*bytes), *sound};
+}
+
 // The image's bytes and size, read within the bound and checked whole; throws AssetError.
 std::string readImage(const std::string& path, const std::string& forWhat, ImageSize& size) {
     ReadProblem problem;
@@ -40,6 +51,10 @@ std::string readImage(const std::string& path, const std::string& forWhat, Image
 }
 
 }  // namespace
+
+AssetError soundError(const std::string& path, const std::string& reason) {
+    return AssetError("cannot load sound " + quotedName(path) + ": " + reason);
+}
 
 void SurfaceFree::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 

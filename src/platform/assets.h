@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/audio.h"
 #include "platform/budget.h"
 #include "platform/png_check.h"
+#include "platform/sound_check.h"
 #include "platform/sound_convert.h"
 
 struct SDL_Surface;
@@ -21,6 +21,14 @@ namespace bw {
 // A missing or unreadable image, sound or font: the message names the file and what needed it.
 struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+// The error of a sound file that cannot be loaded, naming it and the reason.
+AssetError soundError(const std::string& path, const std::string& reason);
+
+// A sound file's bytes, read within the sounds' bound, and what its check found in them.
+struct SoundFile {
+    std::string bytes;
+    CheckedSound sound;
 };
 
 // The pixels of all images together: far above the game's own 1.7 million, and few enough that
@@ -54,7 +62,8 @@ public:
     // when it does not decode.
     OwnedSurface image(const std::string& file, const std::string& forWhat);
     // A sound file's bytes and what its check found, read at its path as a load or a first play
-    // reads it; throws AssetError as readSoundFile does, or when it would take all sounds past
+    // reads it; throws AssetError naming the file and the reason when it is missing, unreadable,
+    // damaged, not a sound the mixer plays (see checkSound), or would take all sounds past
     // kAllSoundsSamples.
     SoundFile sound(const std::string& path);
     // The bold font at a size, cached; throws AssetError naming the font's file when it is

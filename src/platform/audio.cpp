@@ -1,9 +1,6 @@
 #include "platform/audio.h"
 
 #include "platform/assets.h"
-#include "platform/quoted.h"
-#include "platform/read_file.h"
-#include "platform/sound_check.h"
 #include "platform/trace.h"
 
 namespace bw {
@@ -12,19 +9,6 @@ namespace {
 bool valid(int channel) { return channel >= 1 && channel <= Audio::kChannels; }
 
 }  // namespace
-
-AssetError soundError(const std::string& path, const std::string& reason) {
-    return AssetError("cannot load sound " + quotedName(path) + ": " + reason);
-}
-
-SoundFile readSoundFile(const std::string& path) {
-    ReadProblem problem;
-    std::optional<std::string> bytes = readFile(path, kSoundFileLimit, problem);
-    std::optional<CheckedSound> sound;
-    if (bytes) sound = checkSound(*bytes, problem.reason);
-    if (!sound) throw soundError(path, problem.reason);
-    return {std::move(*bytes), *sound};
-}
 
 Audio::Audio(const Clock& clock, Trace& trace, Assets& assets) : clock_(clock), trace_(trace), assets_(assets) {}
 

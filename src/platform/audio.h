@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/sound_check.h"
 
 namespace bw {
 
-struct AssetError;
 class Assets;
 
 class Trace;
@@ -31,17 +29,6 @@ struct Sound {
     int lengthMs = 0;
     explicit operator bool() const { return !file.empty(); }
 };
-
-// A sound file's bytes, read within the sounds' bound, and what its check found in them.
-struct SoundFile {
-    std::string bytes;
-    CheckedSound sound;
-};
-// Throws AssetError naming the file and the reason when it is missing, unreadable, damaged or not
-// a sound the mixer plays (see checkSound).
-SoundFile readSoundFile(const std::string& path);
-// The error of a sound file that cannot be loaded, naming it and the reason.
-AssetError soundError(const std::string& path, const std::string& reason);
 
 class Audio {
 public:

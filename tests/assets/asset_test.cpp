@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/assets.h"
 #include "platform/sound_decode.h"
 
 namespace {
@@ -294,7 +294,7 @@ TEST_F(AssetTest, SheetFramesAreDrawnAndAnimate) {
 TEST_F(AssetTest, EverySoundPlaysAudibleSamplesOfItsLength) {
     for (const SoundRule& rule : kSounds) {
         SCOPED_TRACE(rule.name);
-        const bw::SoundFile file = bw::readSoundFile(kDir + "/" + rule.name);
+        const bw::SoundFile file = bw::Assets().sound(kDir + "/" + rule.name);
         std::string problem;
         const std::optional<std::vector<std::uint8_t>> converted =
             bw::convertedSound(file.bytes, file.sound, bw::kMixerFormat, problem);
