@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/sdl/text_layout.h"  // Box
+#include "platform/sdl/box.h"
 
 namespace bw {
 

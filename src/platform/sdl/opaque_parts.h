@@ -3,15 +3,12 @@
 // fractions of its width and height, which hold at any size it is drawn at, unturned.
 #include <vector>
 
+#include "platform/sdl/box.h"
 #include "platform/sprite_sheet.h"
 
 struct SDL_Surface;
 
 namespace bw {
-
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // The fully opaque pixels of a part of an image: each row's runs of them, one rectangle for
 // neighbouring rows whose runs have the same ends.

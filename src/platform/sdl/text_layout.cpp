@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/assets.h"
+#include "platform/sdl/opaque_parts.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
 

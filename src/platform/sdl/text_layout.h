@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/opaque_parts.h"
+#include "platform/sdl/box.h"
 
 namespace bw {
 
