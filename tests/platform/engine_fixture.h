@@ -14,19 +14,29 @@
 
 namespace bw::test {
 
+// A folder of this test process's own, removed when the process ends.
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brimwood-platform-tests-" + std::to_string(getpid()));
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 // "box40x20.png" is 40 x 20 points, "box10x10.png" 10 x 10.
 inline const std::string& testAssetDir() {
+    static const ScratchFolder folder;
     static const std::string dir = [] {
-        auto path = std::filesystem::temp_directory_path() / ("brimwood-platform-tests-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
         for (auto [w, h] : {std::pair{40, 20}, std::pair{10, 10}}) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 80, 120, 255));
             const std::string file = "box" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-            IMG_SavePNG(s, (path / file).c_str());
+            IMG_SavePNG(s, (folder.path / file).c_str());
             SDL_FreeSurface(s);
         }
-        return path.string();
+        return folder.path.string();
     }();
     return dir;
 }
