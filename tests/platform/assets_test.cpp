@@ -26,12 +26,8 @@ TEST(Assets, AFontThatCannotBeOpenedIsNamedWithItsReason) {
     for (const Case& c : cases) {
         Assets assets;
         assets.setFontFile(c.file);
-        try {
-            assets.font(16);
-            ADD_FAILURE() << "opened " << c.file;
-        } catch (const AssetError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
+        const std::string error = test::assetErrorOf([&] { assets.font(16); });
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
 }
 
@@ -46,14 +42,9 @@ TEST(Assets, AnImageIsCheckedAgainWhenDecoded) {
     EXPECT_EQ(assets.imageSize("later.png", "box").width, 40);
     std::ofstream(dir + "/later.png", std::ios::binary | std::ios::trunc)
         << test::pngFile(test::pngHeader(16000, 16000), std::string(1000, '\0'));
-    try {
-        assets.image("later.png", "box");
-        ADD_FAILURE() << "decoded";
-    } catch (const AssetError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot load image \"" + dir +
-                                             "/later.png\" for box: too large: 16000 x 16000 (at most 4096 a side "
-                                             "and 4194304 pixels)");
-    }
+    EXPECT_EQ(test::assetErrorOf([&] { assets.image("later.png", "box"); }),
+              "cannot load image \"" + dir +
+                  "/later.png\" for box: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)");
 }
 
 // All images together have a budget of pixels, each file counted once at its latest size: eight of
@@ -82,22 +73,14 @@ TEST(Assets, AllImagesTogetherStayInTheirBudget) {
     // Drawn, an image named before is read again, and still counted once: there is no room for it
     // twice.
     EXPECT_TRUE(assets.image("large1.png", "it"));
-    try {
-        assets.imageSize("large8.png", "it");
-        ADD_FAILURE() << "taken past the budget";
-    } catch (const AssetError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot load image \"" + dir + "/large8.png" + over);
-    }
+    EXPECT_EQ(test::assetErrorOf([&] { assets.imageSize("large8.png", "it"); }),
+              "cannot load image \"" + dir + "/large8.png" + over);
 
     // A file grown since its load counts at its new size when it is drawn.
     write("small1.png", largest);
     EXPECT_TRUE(assets.image("small2.png", "it"));
-    try {
-        assets.image("small1.png", "it");
-        ADD_FAILURE() << "drawn past the budget";
-    } catch (const AssetError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot load image \"" + dir + "/small1.png" + over);
-    }
+    EXPECT_EQ(test::assetErrorOf([&] { assets.image("small1.png", "it"); }),
+              "cannot load image \"" + dir + "/small1.png" + over);
 }
 
 }  // namespace

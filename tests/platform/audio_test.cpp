@@ -80,13 +80,8 @@ TEST_F(EngineTest, ABackendThatComesLateStartsTheLoopsAlreadyPlaying) {
 TEST_F(EngineTest, TheLengthComesFromTheFile) {
     writeWav("half.wav", 500);
     EXPECT_EQ(run->audio.load("half.wav").lengthMs, 500);
-    try {
-        run->audio.load("missing.mp3");
-        ADD_FAILURE() << "a missing sound loaded";
-    } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("missing.mp3\": No such file or directory"), std::string::npos)
-            << e.what();
-    }
+    const std::string error = test::assetErrorOf([&] { run->audio.load("missing.mp3"); });
+    EXPECT_NE(error.find("missing.mp3\": No such file or directory"), std::string::npos) << error;
 }
 
 }  // namespace

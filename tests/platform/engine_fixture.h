@@ -41,6 +41,16 @@ inline const std::string& testAssetDir() {
     return dir;
 }
 
+// The message of the AssetError that `load` throws; "taken" when it throws none.
+template <class Load> std::string assetErrorOf(Load&& load) {
+    try {
+        load();
+    } catch (const AssetError& e) {
+        return e.what();
+    }
+    return "taken";
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {

@@ -35,24 +35,16 @@ TEST_F(EngineTest, AllSoundsTogetherStayInTheirBudget) {
     run->audio.load("half1.wav");
     run->audio.load("half2.wav");
     run->audio.load("half1.wav");  // loaded again, counted once
-    try {
-        run->audio.load("pop.wav");
-        ADD_FAILURE() << "taken past the budget";
-    } catch (const AssetError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot load sound \"" + dir + "/pop.wav" + over);
-    }
+    EXPECT_EQ(test::assetErrorOf([&] { run->audio.load("pop.wav"); }),
+              "cannot load sound \"" + dir + "/pop.wav" + over);
 
     // Read again as a first play reads it, a file counts at its size now.
     write("half2.wav", half - 2 * 441);
     EXPECT_NO_THROW(run->assets.sound(dir + "/half2.wav"));
     EXPECT_EQ(run->audio.load("pop.wav").lengthMs, 10);
     write("half2.wav", half);
-    try {
-        run->assets.sound(dir + "/half2.wav");
-        ADD_FAILURE() << "played past the budget";
-    } catch (const AssetError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot load sound \"" + dir + "/half2.wav" + over);
-    }
+    EXPECT_EQ(test::assetErrorOf([&] { run->assets.sound(dir + "/half2.wav"); }),
+              "cannot load sound \"" + dir + "/half2.wav" + over);
 }
 
 }  // namespace

@@ -76,12 +76,8 @@ TEST_F(EngineTest, ObjectsTakeTheirSizeFromTheirSource) {
          "cannot load image \"" + dir + "/nosheet.png\" for imp: "},
     };
     for (const auto& [make, message] : missing) {
-        try {
-            make();
-            ADD_FAILURE() << "made without its file: " << message;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(message + "No such file or directory"), std::string::npos) << e.what();
-        }
+        const std::string error = test::assetErrorOf(make);
+        EXPECT_NE(error.find(message + "No such file or directory"), std::string::npos) << error;
     }
     EXPECT_EQ(run->stage.size(), 2u);
 }
