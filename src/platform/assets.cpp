@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "platform/converted_sound.h"
 #include "platform/quiet_stderr.h"
 #include "platform/quoted.h"
 #include "platform/read_file.h"
-#include "platform/sound_decode.h"
 
 namespace bw {
 namespace {
@@ -91,11 +91,11 @@ void Assets::admit(const std::string& file, const std::string& forWhat, ImageSiz
     sizes_[file] = size;
 }
 
-SoundFile Assets::sound(const std::string& path) {
-    SoundFile file = readSoundFile(path);
-    if (!soundSamples_.admit(path, convertedSamples(file.sound, kMixerFormat)))
-        throw soundError(path, overBudget(soundSamples_, "sounds", "samples"));
-    return file;
+SoundFile Assets::sound(const std::string& file) {
+    SoundFile sound = readSoundFile(path(file));
+    if (!soundSamples_.admit(file, convertedSamples(sound.sound, kMixerFormat)))
+        throw soundError(path(file), overBudget(soundSamples_, "sounds", "samples"));
+    return sound;
 }
 
 TTF_Font* Assets::font(int size) {

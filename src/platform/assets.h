@@ -1,7 +1,7 @@
 #pragma once
-// Finds image and font data by file name. An image is checked whole when a scene names it (its
-// size, and its image data inflated and dropped); it is decoded when it is first drawn, and kept
-// only as the drawing's texture.
+// The asset folder's files by name: images, sounds and the bold font. Each image and sound is
+// checked whole when a scene names it and again when it is first drawn or played, and all of a
+// kind together stay within their budget.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,8 +10,8 @@
 
 #include "platform/budget.h"
 #include "platform/png_check.h"
+#include "platform/sample_converter.h"
 #include "platform/sound_check.h"
-#include "platform/sound_convert.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -61,11 +61,11 @@ public:
     // The image decoded, for the caller to keep or free; throws AssetError as imageSize does, or
     // when it does not decode.
     OwnedSurface image(const std::string& file, const std::string& forWhat);
-    // A sound file's bytes and what its check found, read at its path as a load or a first play
-    // reads it; throws AssetError naming the file and the reason when it is missing, unreadable,
-    // damaged, not a sound the mixer plays (see checkSound), or would take all sounds past
+    // A sound file's bytes and what its check found, read as a load or a first play reads it;
+    // throws AssetError naming the file and the reason when it is missing, unreadable, damaged,
+    // not a sound the mixer plays (see checkSound), or would take all sounds past
     // kAllSoundsSamples.
-    SoundFile sound(const std::string& path);
+    SoundFile sound(const std::string& file);
     // The bold font at a size, cached; throws AssetError naming the font's file when it is
     // missing, empty or not a font.
     TTF_Font* font(int size);
@@ -81,7 +81,7 @@ private:
     std::string dir_;
     std::map<std::string, ImageSize> sizes_;
     Budget imagePixels_{kAllImagesPixels};  // of every image read, by its file
-    // The samples of every sound read, by its path.
+    // The samples of every sound read, by its file.
     Budget soundSamples_{kAllSoundsSamples};
     std::map<int, TTF_Font*> fonts_;
     std::string fontFile_;

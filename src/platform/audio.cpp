@@ -18,13 +18,13 @@ void Audio::setBackend(AudioBackend* backend) {
     for (int channel = 1; channel <= kChannels; ++channel) {
         const Channel& c = channels_[channel];
         if (!c.held || !c.loops) continue;
-        backend_->play(channel, path(c.file), -1);
+        backend_->play(channel, c.file, -1);
         if (c.paused) backend_->pause(channel);
     }
 }
 
 Sound Audio::load(const std::string& file) {
-    const int length = assets_.sound(path(file)).sound.lengthMs;
+    const int length = assets_.sound(file).sound.lengthMs;
     trace_.write("audio.load", file);
     return {file, length};
 }
@@ -41,7 +41,7 @@ int Audio::play(const Sound& sound, int loops) {
         c.endsAt = now + thirdsOfMs(sound.lengthMs);
         c.file = sound.file;
         const int traceLoops = c.loops ? -1 : 0;
-        if (backend_) backend_->play(channel, path(sound.file), traceLoops);
+        if (backend_) backend_->play(channel, sound.file, traceLoops);
         trace_.write("audio.play", sound.file + " " + std::to_string(channel) + " " + std::to_string(traceLoops));
         return channel;
     }

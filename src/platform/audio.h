@@ -18,7 +18,7 @@ class Trace;
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    virtual void play(int channel, const std::string& path, int loops) = 0;
+    virtual void play(int channel, const std::string& file, int loops) = 0;
     virtual void pause(int channel) = 0;
     virtual void resume(int channel) = 0;
     virtual void stop(int channel) = 0;
@@ -39,7 +39,6 @@ public:
     // A backend that comes late (the window's sound device opens on its own thread) starts the
     // loops already playing; one-shots sounding meanwhile stay silent.
     void setBackend(AudioBackend* backend);
-    void setAssetDir(std::string dir) { assetDir_ = std::move(dir); }
 
     Sound load(const std::string& file);
     // loops: -1 for ever, 0 once. Returns the channel, or 0 when every channel is busy.
@@ -59,13 +58,10 @@ private:
         Thirds endsAt = 0;
         std::string file;
     };
-    std::string path(const std::string& file) const { return assetDir_.empty() ? file : assetDir_ + "/" + file; }
-
     const Clock& clock_;
     Trace& trace_;
     Assets& assets_;
     AudioBackend* backend_ = nullptr;
-    std::string assetDir_;
     Channel channels_[kChannels + 1];
 };
 

@@ -24,7 +24,6 @@ Engine::Engine(const RunConfig& config) {
     random.reseed(config.seed);
     const std::string dir = config.assetDir.empty() ? defaultAssetDir() : config.assetDir;
     assets.setDir(dir);
-    audio.setAssetDir(dir);
     if (!config.platformName.empty()) device.overridePlatform(config.platformName);
     log.setEcho(config.echoLog);
 }

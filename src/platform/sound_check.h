@@ -1,7 +1,7 @@
 #pragma once
 // The check of a sound at load: its playing time, and where the mixer's sound is in its bytes.
 // A WAV's chunks are read; an MP3's frames are walked by the decoder that plays them, without
-// decoding them. The sound is decoded when it first plays (sound_decode.h).
+// decoding them. The sound is decoded when it first plays (converted_sound.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/assets.h"
-#include "platform/sound_decode.h"
+#include "platform/converted_sound.h"
 
 namespace {
 
@@ -294,7 +294,9 @@ TEST_F(AssetTest, SheetFramesAreDrawnAndAnimate) {
 TEST_F(AssetTest, EverySoundPlaysAudibleSamplesOfItsLength) {
     for (const SoundRule& rule : kSounds) {
         SCOPED_TRACE(rule.name);
-        const bw::SoundFile file = bw::Assets().sound(kDir + "/" + rule.name);
+        bw::Assets assets;
+        assets.setDir(kDir);
+        const bw::SoundFile file = assets.sound(rule.name);
         std::string problem;
         const std::optional<std::vector<std::uint8_t>> converted =
             bw::convertedSound(file.bytes, file.sound, bw::kMixerFormat, problem);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "platform/converted_sound.h"
 #include "platform/sound_check.h"
-#include "platform/sound_decode.h"
 
 using namespace bw;
 

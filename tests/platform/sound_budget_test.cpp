@@ -40,10 +40,10 @@ TEST_F(EngineTest, AllSoundsTogetherStayInTheirBudget) {
 
     // Read again as a first play reads it, a file counts at its size now.
     write("half2.wav", half - 2 * 441);
-    EXPECT_NO_THROW(run->assets.sound(dir + "/half2.wav"));
+    EXPECT_NO_THROW(run->assets.sound("half2.wav"));
     EXPECT_EQ(run->audio.load("pop.wav").lengthMs, 10);
     write("half2.wav", half);
-    EXPECT_EQ(test::assetErrorOf([&] { run->assets.sound(dir + "/half2.wav"); }),
+    EXPECT_EQ(test::assetErrorOf([&] { run->assets.sound("half2.wav"); }),
               "cannot load sound \"" + dir + "/half2.wav" + over);
 }
 

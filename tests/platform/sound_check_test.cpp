@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "mp3_file.h"
+#include "platform/converted_sound.h"
 #include "platform/mp3_stream.h"
 #include "platform/sound_check.h"
-#include "platform/sound_decode.h"
 #include "wav_file.h"
 
 namespace bw {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/assets.h"
-#include "platform/sound_decode.h"
+#include "platform/converted_sound.h"
 
 namespace bw {
 namespace {
@@ -47,7 +47,7 @@ MixerAudio::MixerAudio(Assets& assets) : assets_(assets), alsa_(quietAlsa()) {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [path, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
+    for (auto& [file, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     closeAlsa();
@@ -58,26 +58,26 @@ void MixerAudio::closeAlsa() {
     alsa_ = nullptr;
 }
 
-Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-    auto found = chunks_.find(path);
+Mix_Chunk* MixerAudio::chunk(const std::string& file) {
+    auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second.chunk;
     // Read and checked as at load: the file may have changed since, and the mixer takes only what
     // the check passed, as samples in its own format.
     std::string problem;
     std::optional<std::vector<std::uint8_t>> samples;
     {
-        const SoundFile file = assets_.sound(path);
-        samples = convertedSound(file.bytes, file.sound, kMixerFormat, problem);
+        const SoundFile sound = assets_.sound(file);
+        samples = convertedSound(sound.bytes, sound.sound, kMixerFormat, problem);
     }
-    if (!samples) throw soundError(path, problem);
-    Loaded& loaded = chunks_[path];
+    if (!samples) throw soundError(assets_.path(file), problem);
+    Loaded& loaded = chunks_[file];
     loaded.samples = std::move(*samples);
     loaded.chunk = Mix_QuickLoad_RAW(loaded.samples.data(), static_cast<Uint32>(loaded.samples.size()));
     return loaded.chunk;
 }
 
-void MixerAudio::play(int channel, const std::string& path, int loops) {
-    Mix_PlayChannel(mixerChannel(channel), chunk(path), loops);
+void MixerAudio::play(int channel, const std::string& file, int loops) {
+    Mix_PlayChannel(mixerChannel(channel), chunk(file), loops);
 }
 
 void MixerAudio::pause(int channel) { Mix_Pause(mixerChannel(channel)); }

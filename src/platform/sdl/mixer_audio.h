@@ -24,7 +24,7 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    void play(int channel, const std::string& path, int loops) override;
+    void play(int channel, const std::string& file, int loops) override;
     void pause(int channel) override;
     void resume(int channel) override;
     void stop(int channel) override;
@@ -35,7 +35,7 @@ public:
     void resumeAll();
 
 private:
-    Mix_Chunk* chunk(const std::string& path);
+    Mix_Chunk* chunk(const std::string& file);
     void closeAlsa();
 
     // A sound as the mixer plays it: its samples, which its chunk points into.

@@ -1,4 +1,4 @@
-#include "platform/sound_convert.h"
+#include "platform/sample_converter.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sample_converter.h"
 #include "platform/sound_check.h"
-#include "platform/sound_convert.h"
 
 namespace bw {
 

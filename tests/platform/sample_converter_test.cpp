@@ -4,9 +4,9 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/converted_sound.h"
 #include "platform/resampler.h"
 #include "platform/sound_check.h"
-#include "platform/sound_decode.h"
 #include "wav_file.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "platform/sound_decode.h"
+#include "platform/converted_sound.h"
 
 #include <algorithm>
 
