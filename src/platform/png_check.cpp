@@ -1,5 +1,6 @@
 #include "platform/png_check.h"
 
+#include <pnglibconf.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -53,8 +54,9 @@ std::vector<PngRows> pngPasses(ImageSize size, unsigned bitsPerPixel, bool inter
     return passes;
 }
 
-// How much of a chunk the decoder (libpng) hands zlib at a time.
-constexpr std::size_t kDecoderReadSize = 8192;
+// How much of a chunk the decoder (libpng) hands zlib at a time, as libpng was built. The test
+// APngsMatchesReachNoFurtherBackThanItsWindow holds the check to libpng's own verdicts around it.
+constexpr std::size_t kDecoderReadSize = PNG_IDAT_READ_SIZE;
 
 // Inflates the image data as a drawing would, a chunk at a time as the chunks are walked, keeping
 // nothing of it: it must be one zlib stream that ends where the data ends, exactly as long as its
