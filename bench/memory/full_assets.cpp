@@ -1,8 +1,8 @@
 // Writes a copy of an assets folder whose images and sounds fill their budgets exactly, the
 // worst case the load admits for memory: the scenic images (the background and the mountains,
-// which the field draws large and twice over) replaced by seven of 2048 x 2047 and an eighth
+// which the field draws large and twice over) replaced by seven of about 2048 x 2047 and an eighth
 // taking the images to their budget, every pixel of them partly covering; the sounds replaced,
-// under the same names, by WAVs that take the sounds to their budget, the one the game plays
+// under the same names, by silent WAVs that take the sounds to their budget, the one the game plays
 // last being the largest the load admits, just under 10 minutes of 8 channels in a file of just
 // under 64 MB. The sprite sheets and the other small images are kept, so the game still plays.
 // Used by scripts/window-memory.
@@ -37,9 +37,9 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string readWhole(const fs::path& file) {
+std::string readWhole(const fs::path& file, std::size_t limit) {
     bw::ReadProblem problem;
-    std::optional<std::string> bytes = bw::readFile(file.string(), bw::kImageFileLimit, problem);
+    std::optional<std::string> bytes = bw::readFile(file.string(), limit, problem);
     if (!bytes) throw Failure(file.string() + ": " + problem.reason);
     return *bytes;
 }
@@ -52,7 +52,7 @@ void writeWhole(const fs::path& file, const std::string& bytes) {
 
 std::uint64_t pixelsOf(const fs::path& file) {
     std::string problem;
-    const std::optional<bw::ImageSize> size = bw::pngSize(readWhole(file), problem);
+    const std::optional<bw::ImageSize> size = bw::pngSize(readWhole(file, bw::kImageFileLimit), problem);
     if (!size) throw Failure(file.string() + ": " + problem);
     return std::uint64_t(size->width) * std::uint64_t(size->height);
 }
@@ -79,11 +79,8 @@ void writeSoftImage(const fs::path& file, int width, int height) {
 
 // The samples the load counts for the WAV file: its frames at the mixer's rate and channels.
 std::uint64_t countedSamples(const fs::path& file) {
-    bw::ReadProblem readProblem;
-    std::optional<std::string> bytes = bw::readFile(file.string(), bw::kSoundFileLimit, readProblem);
-    if (!bytes) throw Failure(file.string() + ": " + readProblem.reason);
     std::string problem;
-    const std::optional<bw::CheckedSound> sound = bw::checkSound(*bytes, problem);
+    const std::optional<bw::CheckedSound> sound = bw::checkSound(readWhole(file, bw::kSoundFileLimit), problem);
     if (!sound) throw Failure(file.string() + ": " + problem);
     return bw::convertedSamples(*sound, bw::kMixerFormat);
 }
@@ -105,32 +102,40 @@ std::optional<bw::ImageSize> rectangleOf(std::uint64_t pixels) {
     return std::nullopt;
 }
 
-// The scenic images: seven of 2048 x 2047 (a row fewer in the last of them where the rest does
-// not make a rectangle) and an eighth of all the pixels the kept images leave.
-void writeImages(const fs::path& to, std::uint64_t keptPixels) {
-    constexpr int kWidth = 2048;
-    constexpr int kHeight = 2047;
-    const std::uint64_t sixPixels = 6 * std::uint64_t(kWidth) * kHeight;
-    if (keptPixels + sixPixels > bw::kAllImagesPixels) throw Failure("the kept images leave too few pixels");
-    const std::uint64_t left = bw::kAllImagesPixels - keptPixels - sixPixels;
-    for (int seventhHeight = kHeight; seventhHeight > 0; --seventhHeight) {
-        const std::uint64_t seventhPixels = std::uint64_t(kWidth) * seventhHeight;
-        if (seventhPixels > left) continue;
-        const std::optional<bw::ImageSize> eighth = rectangleOf(left - seventhPixels);
+// The sizes of the scenic images: seven one row short of the largest square (2048 x 2047 today),
+// fewer rows where the budget is smaller, and an eighth of all the pixels the kept images and
+// the seven leave, the seventh giving up rows until that is a rectangle.
+std::vector<bw::ImageSize> scenicSizes(std::uint64_t keptPixels) {
+    if (keptPixels >= bw::kAllImagesPixels) throw Failure("the kept images leave no pixels");
+    const std::uint64_t left = bw::kAllImagesPixels - keptPixels;
+    std::uint64_t width = 1;
+    while ((width + 1) * (width + 1) <= bw::kLargestImagePixels) ++width;
+    width = std::min<std::uint64_t>(width, bw::kLargestImageSide);
+    const std::uint64_t seven = kScenicImages.size() - 1;
+    const std::uint64_t height = std::min(width - 1, (left - 1) / (seven * width));
+    if (height == 0) throw Failure("the kept images leave too few pixels");
+    for (std::uint64_t seventhHeight = height; seventhHeight > 0; --seventhHeight) {
+        const std::uint64_t rest = left - (seven - 1) * width * height - width * seventhHeight;
+        if (rest > bw::kLargestImagePixels) break;
+        const std::optional<bw::ImageSize> eighth = rectangleOf(rest);
         if (!eighth) continue;
-        for (std::size_t k = 0; k < kScenicImages.size(); ++k) {
-            const bool last = k + 1 == kScenicImages.size();
-            const int height = k < 6 ? kHeight : seventhHeight;
-            writeSoftImage(to / kScenicImages[k], last ? eighth->width : kWidth, last ? eighth->height : height);
-            std::printf("%-16s %d x %d\n", kScenicImages[k].c_str(), last ? eighth->width : kWidth,
-                        last ? eighth->height : height);
-        }
-        return;
+        std::vector<bw::ImageSize> sizes(seven - 1, bw::ImageSize{int(width), int(height)});
+        sizes.push_back({int(width), int(seventhHeight)});
+        sizes.push_back(*eighth);
+        return sizes;
     }
-    throw Failure("no eight images fill the budget of all images");
+    throw Failure("no " + std::to_string(kScenicImages.size()) + " images fill the budget of all images");
 }
 
-// The sounds: the last played as large as the load admits, the others sharing what it leaves,
+void writeImages(const fs::path& to, std::uint64_t keptPixels) {
+    const std::vector<bw::ImageSize> sizes = scenicSizes(keptPixels);
+    for (std::size_t k = 0; k < kScenicImages.size(); ++k) {
+        writeSoftImage(to / kScenicImages[k], sizes[k].width, sizes[k].height);
+        std::printf("%-16s %d x %d\n", kScenicImages[k].c_str(), sizes[k].width, sizes[k].height);
+    }
+}
+
+// The sounds, silent: the last played as large as the load admits, the others sharing what it leaves,
 // in the mixer's own format so that their frames are counted as they are.
 void writeSounds(const fs::path& to, const std::vector<std::string>& others) {
     bw::test::WavFormat largest;
@@ -141,6 +146,7 @@ void writeSounds(const fs::path& to, const std::vector<std::string>& others) {
     const std::uint64_t tenMinutes = bw::kLongestSoundMs / 1000;
     largest.rate = static_cast<std::uint32_t>((bw::kSoundFileLimit - bw::test::wavHeader(largest, 0).size()) /
                                               (frameBytes * tenMinutes));
+    // Just under 10 minutes (599.99 s), clear of any rounding of the longest a sound may play.
     const std::uint64_t largestFrames = std::uint64_t(largest.rate) * (bw::kLongestSoundMs - 10) / 1000;
     writeSilentWav(to / kLastPlayedSound, largest, largestFrames);
     const std::uint64_t largestSamples = countedSamples(to / kLastPlayedSound);
@@ -153,17 +159,29 @@ void writeSounds(const fs::path& to, const std::vector<std::string>& others) {
     mixer.rate = static_cast<std::uint32_t>(bw::kMixerFormat.rate);
     mixer.bits = 16;
     const std::uint64_t leftFrames = (bw::kAllSoundsSamples - largestSamples) / mixer.channels;
-    std::uint64_t total = largestSamples;
     for (std::size_t k = 0; k < others.size(); ++k) {
         const std::uint64_t frames = leftFrames / others.size() + (k == 0 ? leftFrames % others.size() : 0);
         writeSilentWav(to / others[k], mixer, frames);
-        total += countedSamples(to / others[k]);
         std::printf("%-16s %u channels, 16-bit, %u Hz, %llu frames\n", others[k].c_str(), mixer.channels, mixer.rate,
                     static_cast<unsigned long long>(frames));
     }
-    if (total != bw::kAllSoundsSamples)
-        throw Failure("the sounds come to " + std::to_string(total) + " samples, not the budget's " +
-                      std::to_string(bw::kAllSoundsSamples));
+}
+
+bool isSound(const fs::path& file) { return file.extension() == ".mp3" || file.extension() == ".wav"; }
+
+// Throws unless the folder's images and sounds, as the load counts them, are at their budgets.
+void checkFull(const fs::path& dir) {
+    std::uint64_t pixels = 0;
+    std::uint64_t samples = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".png") pixels += pixelsOf(entry.path());
+        if (isSound(entry.path())) samples += countedSamples(entry.path());
+    }
+    if (pixels != bw::kAllImagesPixels || samples != bw::kAllSoundsSamples)
+        throw Failure("the images come to " + std::to_string(pixels) + " pixels and the sounds to " +
+                      std::to_string(samples) + " samples, not their budgets");
+    std::printf("in all           %llu pixels, %llu samples: both budgets\n", static_cast<unsigned long long>(pixels),
+                static_cast<unsigned long long>(samples));
 }
 
 void writeFullAssets(const fs::path& from, const fs::path& to) {
@@ -175,12 +193,11 @@ void writeFullAssets(const fs::path& from, const fs::path& to) {
     for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
-        const std::string extension = entry.path().extension().string();
         fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing);
-        if (extension == ".png" && !scenic.count(name)) keptPixels += pixelsOf(entry.path());
+        if (entry.path().extension() == ".png" && !scenic.count(name)) keptPixels += pixelsOf(entry.path());
         if (name == kLastPlayedSound) {
             lastPlayedFound = true;
-        } else if (extension == ".mp3" || extension == ".wav") {
+        } else if (isSound(entry.path())) {
             otherSounds.push_back(name);
         }
     }
@@ -191,6 +208,7 @@ void writeFullAssets(const fs::path& from, const fs::path& to) {
     std::printf("kept images      %llu pixels\n", static_cast<unsigned long long>(keptPixels));
     writeImages(to, keptPixels);
     writeSounds(to, otherSounds);
+    checkFull(to);
 }
 
 }  // namespace
