@@ -31,13 +31,18 @@ struct SoundFile {
     CheckedSound sound;
 };
 
-// The pixels of all images together: far above the game's own 1.7 million, and few enough that
-// their textures, at 4 bytes a pixel, keep a window or a screenshot run under 512 MB.
-constexpr std::uint64_t kAllImagesPixels = 8 * kLargestImagePixels;
+// The two budgets bound what the window holds together, under 512 MB at any rate the mixer
+// plays: beside the game itself (about 100 MB), each drawn image keeps up to two textures of 4
+// bytes a pixel (its own and its partly covering copy), each sound its samples converted for the
+// mixer (2 bytes each, at up to 48 kHz), and the file being read for a first play or draw may add
+// its 64 MB.
 
-// The samples of all sounds together as the mixer holds them (frames times channels, at its
-// format): 15 minutes, so that with the images at their budget the window stays under 512 MB.
-constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{15} * 60 * kMixerFormat.rate * kMixerFormat.channels;
+// The pixels of all images together: five of the largest, far above the game's own 1.7 million.
+constexpr std::uint64_t kAllImagesPixels = 5 * kLargestImagePixels;
+
+// The samples of all sounds together as the load counts them (frames times channels, at the
+// mixer's format at 44.1 kHz, whatever the device): 10 minutes.
+constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{10} * 60 * kMixerFormat.rate * kMixerFormat.channels;
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const;

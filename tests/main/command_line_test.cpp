@@ -234,7 +234,7 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
         for (const fs::directory_entry& entry : fs::directory_iterator(p.parent_path()))
             if (entry.path().extension() == ".png") std::ofstream(entry.path(), std::ios::binary) << largest;
     };
-    // Every sound 8 minutes long: each in bounds, more than two past the budget of all of them.
+    // Every sound 8 minutes long: each in bounds, two past the budget of all of them.
     const auto everySoundEightMinutes = [replaceWithWav](const fs::path& p) {
         for (const fs::directory_entry& entry : fs::directory_iterator(p.parent_path()))
             if (entry.path().extension() == ".mp3") replaceWithWav({}, 8 * 480'000)(entry.path());
@@ -257,14 +257,14 @@ TEST_F(CommandLine, AMissingOrDamagedAssetIsNamedWithItsReasonAndExitsWith3) {
          "background.png\" for bac1: damaged (its image data does not inflate: "},
         {"background.png", replaceWithBytes(test::pngFile(test::pngHeader(800, 480, 8, 6, 128), "")),
          "background.png\" for bac1: damaged (a bad image header)"},
-        {"house3.png", everyImageLargest,
-         "house3.png\" for house3: over the budget of all images together (33554432 pixels)"},
+        {"cloud5.png", everyImageLargest,
+         "cloud5.png\" for cloud5: over the budget of all images together (20971520 pixels)"},
         {"socf.mp3", replaceWithWav({.rate = 1}, 2'200'000),
          "socf.mp3\": a WAV sound of 1 samples a second (8000 to 192000 are played)"},
         {"socf.mp3", replaceWithWav({.tag = 0x9999}, 8000), "socf.mp3\": a WAV sound of format 0x9999"},
         {"menusound.mp3", replaceWithWav({}, 8 * 600'001), "menusound.mp3\": longer than 10 minutes"},
         {"menusound.mp3", everySoundEightMinutes,
-         "menusound.mp3\": over the budget of all sounds together (79380000 samples)"},
+         "menusound.mp3\": over the budget of all sounds together (52920000 samples)"},
     };
     for (const Case& c : cases) {
         const fs::path assets = dir / "assets";

@@ -47,7 +47,7 @@ TEST(Assets, AnImageIsCheckedAgainWhenDecoded) {
                   "/later.png\" for box: too large: 16000 x 16000 (at most 4096 a side and 4194304 pixels)");
 }
 
-// All images together have a budget of pixels, each file counted once at its latest size: eight of
+// All images together have a budget of pixels, each file counted once at its latest size: five of
 // the largest fill it, and an image that takes them past it is refused, at load or when drawn.
 TEST(Assets, AllImagesTogetherStayInTheirBudget) {
     const std::string dir = test::testAssetDir() + "/budget";
@@ -59,22 +59,22 @@ TEST(Assets, AllImagesTogetherStayInTheirBudget) {
     auto write = [&](const std::string& file, const std::string& bytes) {
         std::ofstream(dir + "/" + file, std::ios::binary | std::ios::trunc) << bytes;
     };
-    for (int i = 1; i <= 8; ++i) write("large" + std::to_string(i) + ".png", largest);
+    for (int i = 1; i <= 5; ++i) write("large" + std::to_string(i) + ".png", largest);
     write("small1.png", small);
     write("small2.png", small);
-    const std::string over = "\" for it: over the budget of all images together (33554432 pixels)";
+    const std::string over = "\" for it: over the budget of all images together (20971520 pixels)";
 
     Assets assets;
     assets.setDir(dir);
-    for (int i = 1; i <= 7; ++i) EXPECT_EQ(assets.imageSize("large" + std::to_string(i) + ".png", "it").width, 4096);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(assets.imageSize("large" + std::to_string(i) + ".png", "it").width, 4096);
     EXPECT_EQ(assets.imageSize("small1.png", "it").width, 1);
     EXPECT_EQ(assets.imageSize("large1.png", "it").width, 4096);  // named again, counted once
     EXPECT_EQ(assets.imageSize("small2.png", "it").width, 1);
     // Drawn, an image named before is read again, and still counted once: there is no room for it
     // twice.
     EXPECT_TRUE(assets.image("large1.png", "it"));
-    EXPECT_EQ(test::assetErrorOf([&] { assets.imageSize("large8.png", "it"); }),
-              "cannot load image \"" + dir + "/large8.png" + over);
+    EXPECT_EQ(test::assetErrorOf([&] { assets.imageSize("large5.png", "it"); }),
+              "cannot load image \"" + dir + "/large5.png" + over);
 
     // A file grown since its load counts at its new size when it is drawn.
     write("small1.png", largest);
