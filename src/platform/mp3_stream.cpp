@@ -60,7 +60,13 @@ Mp3Stream::Step Mp3Stream::next() {
 
 std::int64_t Mp3Stream::frameOffset() { return mpg123_framepos(handle_); }
 
-bool Mp3Stream::decode(std::string_view& samples) {
+int Mp3Stream::frameLayer() {
+    mpg123_frameinfo info{};
+    mpg123_info(handle_, &info);
+    return info.layer;
+}
+
+bool Mp3Stream::decodeFrame(std::string_view& samples) {
     off_t frame = 0;
     unsigned char* audio = nullptr;
     std::size_t bytes = 0;
@@ -76,12 +82,22 @@ std::string Mp3Stream::reason() {
     return reason;
 }
 
-bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded) {
+bool Mp3Stream::walk(std::string& problem) { return walkFrames(problem, 0, {}); }
+
+bool Mp3Stream::decode(std::int64_t most, std::string& problem,
+                       const std::function<bool(std::string_view samples)>& decoded) {
+    return walkFrames(problem, most, decoded);
+}
+
+bool Mp3Stream::walkFrames(std::string& problem, std::int64_t most,
+                           const std::function<bool(std::string_view samples)>& decoded) {
     auto refuse = [&](std::string why) {
         problem = std::move(why);
         return false;
     };
     bool formatSeen = false;
+    int layer = 0;
+    std::int64_t handedOn = 0;
     for (;;) {
         const Step step = next();
         if (step == Step::end) break;
@@ -93,11 +109,20 @@ bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_
             // The mixer is handed samples of one format.
             if (formatSeen) return refuse("its format changes at byte " + std::to_string(frameOffset()));
             formatSeen = true;
+            layer = frameLayer();
         }
-        if (!formatSeen || !decoded) continue;  // the decoder announces a format with the first frame
+        if (!formatSeen) continue;  // the decoder announces a format with the first frame
+        // The decoder counts every frame at the samples of its latest one, which are its layer's.
+        if (frameLayer() != layer) return refuse("its frames change layer at byte " + std::to_string(frameOffset()));
+        if (!decoded) continue;
+        if (handedOn == most) break;
         std::string_view samples;
-        if (!decode(samples))
+        if (!decodeFrame(samples))
             return refuse("damaged in the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
+        const std::size_t frameBytes = 2 * static_cast<std::size_t>(channels_);
+        const std::int64_t frames = std::min<std::int64_t>(samples.size() / frameBytes, most - handedOn);
+        samples = samples.substr(0, static_cast<std::size_t>(frames) * frameBytes);
+        handedOn += frames;
         if (!decoded(samples)) return false;
     }
     if (!formatSeen) return refuse("not an MP3 or WAV sound");
