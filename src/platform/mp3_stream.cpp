@@ -60,10 +60,19 @@ Mp3Stream::Step Mp3Stream::next() {
 
 std::int64_t Mp3Stream::frameOffset() { return mpg123_framepos(handle_); }
 
+std::int64_t Mp3Stream::frameNumber() { return mpg123_tellframe(handle_); }
+
 int Mp3Stream::frameLayer() {
     mpg123_frameinfo info{};
     mpg123_info(handle_, &info);
     return info.layer;
+}
+
+std::int64_t Mp3Stream::announcedFrames() {
+    long delay = -1;
+    double unused = 0;
+    mpg123_getstate(handle_, MPG123_ENC_DELAY, &delay, &unused);
+    return delay >= 0 ? std::int64_t{mpg123_framelength(handle_)} : -1;
 }
 
 bool Mp3Stream::decodeFrame(std::string_view& samples) {
@@ -97,10 +106,19 @@ bool Mp3Stream::walkFrames(std::string& problem, std::int64_t most,
     };
     bool formatSeen = false;
     int layer = 0;
+    std::int64_t announced = -1;
+    std::int64_t frames = 0;
     std::int64_t handedOn = 0;
     for (;;) {
         const Step step = next();
-        if (step == Step::end) break;
+        if (step == Step::end) {
+            // The decoder trims an info frame's padding from the frame it announces as the last
+            // but hands on whole frames after it, while it counts the padding off the real end.
+            if (announced >= 0 && frames > announced)
+                return refuse("it holds " + std::to_string(frames) + " frames where its info frame says " +
+                              std::to_string(announced));
+            break;
+        }
         if (step == Step::damage) {
             if (!formatSeen) return refuse("not an MP3 or WAV sound");
             return refuse("damaged after the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
@@ -110,8 +128,10 @@ bool Mp3Stream::walkFrames(std::string& problem, std::int64_t most,
             if (formatSeen) return refuse("its format changes at byte " + std::to_string(frameOffset()));
             formatSeen = true;
             layer = frameLayer();
+            announced = announcedFrames();
         }
         if (!formatSeen) continue;  // the decoder announces a format with the first frame
+        frames = frameNumber() + 1;  // the decoder skips, unread, frames its delay trims whole
         // The decoder counts every frame at the samples of its latest one, which are its layer's.
         if (frameLayer() != layer) return refuse("its frames change layer at byte " + std::to_string(frameOffset()));
         if (!decoded) continue;
@@ -120,9 +140,9 @@ bool Mp3Stream::walkFrames(std::string& problem, std::int64_t most,
         if (!decodeFrame(samples))
             return refuse("damaged in the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
         const std::size_t frameBytes = 2 * static_cast<std::size_t>(channels_);
-        const std::int64_t frames = std::min<std::int64_t>(samples.size() / frameBytes, most - handedOn);
-        samples = samples.substr(0, static_cast<std::size_t>(frames) * frameBytes);
-        handedOn += frames;
+        const std::int64_t handing = std::min<std::int64_t>(samples.size() / frameBytes, most - handedOn);
+        samples = samples.substr(0, static_cast<std::size_t>(handing) * frameBytes);
+        handedOn += handing;
         if (!decoded(samples)) return false;
     }
     if (!formatSeen) return refuse("not an MP3 or WAV sound");

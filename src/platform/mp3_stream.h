@@ -46,9 +46,13 @@ private:
     // The walk of walk() and decode(); it decodes only with `decoded`.
     bool walkFrames(std::string& problem, std::int64_t most,
                     const std::function<bool(std::string_view samples)>& decoded);
-    // Where the last frame read starts in the bytes, and its layer.
+    // Where the last frame read starts in the bytes, its number from 0, and its layer.
     std::int64_t frameOffset();
+    std::int64_t frameNumber();
     int frameLayer();
+    // The frames an info frame (one that says the encoder's delay and padding) gives the stream;
+    // -1 without one.
+    std::int64_t announcedFrames();
     // Decodes the last frame read; false, with the reason in reason(), when the decoder refuses.
     bool decodeFrame(std::string_view& samples);
     std::string reason();

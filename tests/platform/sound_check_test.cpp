@@ -42,8 +42,8 @@ std::optional<CheckedSound> expectChecked(const SoundCase& c) {
 }
 
 // The decoder that plays a stream walks its frames at load: what it counts is all it decodes,
-// whatever is around or between the frames; a stream whose format changes, that ends in damage
-// or that holds no frame is refused.
+// whatever is around or between the frames; a stream whose format or layer changes, that holds
+// more frames than its info frame says, that ends in damage or that holds no frame is refused.
 TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
     const std::string mpeg1 = mp3Frames(0xFFFB9064, 417, 100);        // 128 kbit/s, 44.1 kHz: 1152 samples a frame
     const std::string mpeg2 = mp3Frames(0xFFF39064, 261, 50);         // 80 kbit/s, 22.05 kHz: 576 samples a frame
@@ -68,6 +68,9 @@ TEST(SoundCheck, AnMp3IsWhatItsDecoderFindsInIt) {
         {"encoded frames and an APE tag", tone + apeFooter, 130, ""},
         {"encoded frames and an ID3v1 tag", tone + id3v1, 130, ""},
         {"a VBR info frame over encoded frames, which says the encoder's delay and padding", toneWithInfo, 100, ""},
+        {"a VBR info frame over fewer frames than it says", toneWithInfo.substr(0, toneWithInfo.size() - 300), 53, ""},
+        {"a VBR info frame over more frames than it says", toneWithInfo + tone, -1,
+         "it holds 10 frames where its info frame says 5"},
         {"a last frame cut short", mpeg1 + mpeg1.substr(0, 200), 2612, ""},
         {"an encoded stream cut inside its last frame", tone.substr(0, tone.size() - 50), 104, ""},
         // The decoder finds the frames again after a byte that is none; so does the check.
