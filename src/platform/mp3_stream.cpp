@@ -91,15 +91,8 @@ std::string Mp3Stream::reason() {
     return reason;
 }
 
-bool Mp3Stream::walk(std::string& problem) { return walkFrames(problem, 0, {}); }
-
-bool Mp3Stream::decode(std::int64_t most, std::string& problem,
-                       const std::function<bool(std::string_view samples)>& decoded) {
-    return walkFrames(problem, most, decoded);
-}
-
-bool Mp3Stream::walkFrames(std::string& problem, std::int64_t most,
-                           const std::function<bool(std::string_view samples)>& decoded) {
+bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded,
+                     std::int64_t most) {
     auto refuse = [&](std::string why) {
         problem = std::move(why);
         return false;
@@ -112,8 +105,8 @@ bool Mp3Stream::walkFrames(std::string& problem, std::int64_t most,
     for (;;) {
         const Step step = next();
         if (step == Step::end) {
-            // The decoder trims an info frame's padding from the frame it announces as the last
-            // but hands on whole frames after it, while it counts the padding off the real end.
+            // Frames past those an info frame announces are decoded whole, while the decoder's
+            // count takes the info frame's padding off the real end: the two would differ.
             if (announced >= 0 && frames > announced)
                 return refuse("it holds " + std::to_string(frames) + " frames where its info frame says " +
                               std::to_string(announced));

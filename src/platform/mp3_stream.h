@@ -23,13 +23,13 @@ public:
     Mp3Stream& operator=(const Mp3Stream&) = delete;
 
     // Walks the frames of the stream's one format and layer, from the first the decoder finds to
-    // the end, without decoding them. False, with the reason in `problem`, when the bytes hold no
-    // frame, the format or the layer changes or the decoder refuses a frame.
-    bool walk(std::string& problem);
-    // The same walk, decoding each frame and handing its samples to `decoded`, until `most`
-    // samples a channel were handed on (the piece that reaches it is cut there) or `decoded`
-    // returns false.
-    bool decode(std::int64_t most, std::string& problem, const std::function<bool(std::string_view samples)>& decoded);
+    // the end, the same way for the check and the play. With `decoded`, each frame is decoded and
+    // its samples handed to it, until `most` samples a channel were handed on (the piece that
+    // reaches it is cut there) or it returns false. False, with the reason in `problem`, when the
+    // bytes hold no frame, the format or the layer changes, there are more frames than an info
+    // frame says, or the decoder refuses a frame.
+    bool walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded = {},
+              std::int64_t most = INT64_MAX);
     // After the walk: the samples a channel that the frames decode to (the decoder trims the
     // encoder's delay and padding where the stream says them), at `rate()`, in `channels()`, 16
     // bits each.
@@ -43,9 +43,6 @@ private:
     // the one before it (the first frame's always does); `damage` ends the stream, with the
     // decoder's reason in reason().
     Step next();
-    // The walk of walk() and decode(); it decodes only with `decoded`.
-    bool walkFrames(std::string& problem, std::int64_t most,
-                    const std::function<bool(std::string_view samples)>& decoded);
     // Where the last frame read starts in the bytes, its number from 0, and its layer.
     std::int64_t frameOffset();
     std::int64_t frameNumber();

@@ -41,8 +41,9 @@ struct CheckedSound {
 
 // A WAV file of plain or float samples within the bounds above, whose chunks common readers
 // read alike, or an MP3 stream (MPEG audio frames of one format and layer, as the decoder finds
-// them, with ID3 and APE tags around them) of at least one frame. Nothing, with the reason in
-// `problem`, when the bytes are neither, or the sound is longer than kLongestSoundMs.
+// them, no more of them than an info frame says, with ID3 and APE tags around them) of at least
+// one frame. Nothing, with the reason in `problem`, when the bytes are neither, or the sound is
+// longer than kLongestSoundMs.
 std::optional<CheckedSound> checkSound(std::string_view bytes, std::string& problem);
 
 }  // namespace bw

@@ -19,7 +19,7 @@ static void requireDecodedAsCounted(std::string_view bytes, const CheckedSound& 
     Mp3Stream stream(bytes);
     std::int64_t decoded = 0;
     std::string problem;
-    const bool walked = stream.decode(INT64_MAX, problem, [&](std::string_view samples) {
+    const bool walked = stream.walk(problem, [&](std::string_view samples) {
         decoded += static_cast<std::int64_t>(samples.size()) / (2 * stream.channels());
         return true;
     });

@@ -17,7 +17,7 @@ std::int64_t decodedSamples(const std::string& mp3) {
     Mp3Stream stream(mp3);
     std::int64_t samples = 0;
     std::string problem;
-    EXPECT_TRUE(stream.decode(INT64_MAX, problem, [&](std::string_view decoded) {
+    EXPECT_TRUE(stream.walk(problem, [&](std::string_view decoded) {
         samples += static_cast<std::int64_t>(decoded.size()) / (2 * stream.channels());
         return true;
     })) << problem;
@@ -112,11 +112,15 @@ TEST(SoundCheck, AnMp3IsDecodedNoFurtherThanAsked) {
         std::int64_t handedOn = 0;
         int pieces = 0;
         std::string problem;
-        EXPECT_TRUE(stream.decode(c.most, problem, [&](std::string_view samples) {
-            handedOn += static_cast<std::int64_t>(samples.size()) / (2 * stream.channels());
-            ++pieces;
-            return true;
-        })) << problem;
+        EXPECT_TRUE(stream.walk(
+            problem,
+            [&](std::string_view samples) {
+                handedOn += static_cast<std::int64_t>(samples.size()) / (2 * stream.channels());
+                ++pieces;
+                return true;
+            },
+            c.most))
+            << problem;
         EXPECT_EQ(handedOn, c.handedOn) << c.most;
         EXPECT_EQ(pieces, c.pieces) << c.most;
     }
