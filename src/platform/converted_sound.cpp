@@ -42,9 +42,10 @@ std::optional<std::vector<std::uint8_t>> convertedSound(std::string_view bytes, 
                                                         const SampleFormat& to, std::string& problem) {
     SampleConverter converter(formatOf(sound), to, sound.frames);
     if (sound.kind == CheckedSound::Kind::mp3) {
-        // The decoded samples go straight to the conversion, a frame at a time.
+        // The decoded samples go straight to the conversion, a frame at a time, no more than counted.
         Mp3Stream stream(bytes);
-        const bool walked = stream.walk(problem, [&](std::string_view decoded) { return converter.put(decoded); });
+        const bool walked = stream.walk(
+            problem, [&](std::string_view decoded) { return converter.put(decoded); }, sound.frames);
         if (!walked && converter.problem().empty()) return std::nullopt;  // the decoder refused a frame
     } else {
         const std::string_view data = bytes.substr(sound.dataAt, sound.dataBytes);

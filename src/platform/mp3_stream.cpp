@@ -60,7 +60,22 @@ Mp3Stream::Step Mp3Stream::next() {
 
 std::int64_t Mp3Stream::frameOffset() { return mpg123_framepos(handle_); }
 
-bool Mp3Stream::decode(std::string_view& samples) {
+std::int64_t Mp3Stream::frameNumber() { return mpg123_tellframe(handle_); }
+
+int Mp3Stream::frameLayer() {
+    mpg123_frameinfo info{};
+    mpg123_info(handle_, &info);
+    return info.layer;
+}
+
+std::int64_t Mp3Stream::announcedFrames() {
+    long delay = -1;
+    double unused = 0;
+    mpg123_getstate(handle_, MPG123_ENC_DELAY, &delay, &unused);
+    return delay >= 0 ? std::int64_t{mpg123_framelength(handle_)} : -1;
+}
+
+bool Mp3Stream::decodeFrame(std::string_view& samples) {
     off_t frame = 0;
     unsigned char* audio = nullptr;
     std::size_t bytes = 0;
@@ -76,15 +91,27 @@ std::string Mp3Stream::reason() {
     return reason;
 }
 
-bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded) {
+bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded,
+                     std::int64_t most) {
     auto refuse = [&](std::string why) {
         problem = std::move(why);
         return false;
     };
     bool formatSeen = false;
+    int layer = 0;
+    std::int64_t announced = -1;
+    std::int64_t frames = 0;
+    std::int64_t handedOn = 0;
     for (;;) {
         const Step step = next();
-        if (step == Step::end) break;
+        if (step == Step::end) {
+            // Frames past those an info frame announces are decoded whole, while the decoder's
+            // count takes the info frame's padding off the real end: the two would differ.
+            if (announced >= 0 && frames > announced)
+                return refuse("it holds " + std::to_string(frames) + " frames where its info frame says " +
+                              std::to_string(announced));
+            break;
+        }
         if (step == Step::damage) {
             if (!formatSeen) return refuse("not an MP3 or WAV sound");
             return refuse("damaged after the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
@@ -93,11 +120,22 @@ bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_
             // The mixer is handed samples of one format.
             if (formatSeen) return refuse("its format changes at byte " + std::to_string(frameOffset()));
             formatSeen = true;
+            layer = frameLayer();
+            announced = announcedFrames();
         }
-        if (!formatSeen || !decoded) continue;  // the decoder announces a format with the first frame
+        if (!formatSeen) continue;  // the decoder announces a format with the first frame
+        frames = frameNumber() + 1;  // the decoder skips, unread, frames its delay trims whole
+        // The decoder counts every frame at the samples of its latest one, which are its layer's.
+        if (frameLayer() != layer) return refuse("its frames change layer at byte " + std::to_string(frameOffset()));
+        if (!decoded) continue;
+        if (handedOn == most) break;
         std::string_view samples;
-        if (!decode(samples))
+        if (!decodeFrame(samples))
             return refuse("damaged in the frame at byte " + std::to_string(frameOffset()) + " (" + reason() + ")");
+        const std::size_t frameBytes = 2 * static_cast<std::size_t>(channels_);
+        const std::int64_t handing = std::min<std::int64_t>(samples.size() / frameBytes, most - handedOn);
+        samples = samples.substr(0, static_cast<std::size_t>(handing) * frameBytes);
+        handedOn += handing;
         if (!decoded(samples)) return false;
     }
     if (!formatSeen) return refuse("not an MP3 or WAV sound");

@@ -22,11 +22,14 @@ public:
     Mp3Stream(const Mp3Stream&) = delete;
     Mp3Stream& operator=(const Mp3Stream&) = delete;
 
-    // Walks the frames of the stream's one format, from the first the decoder finds to the end,
-    // the same way for the check and the play. With `decoded`, each frame is decoded and its
-    // samples handed to it, the walk ending when it returns false. False, with the reason in
-    // `problem`, when the bytes hold no frame, the format changes or the decoder refuses a frame.
-    bool walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded = {});
+    // Walks the frames of the stream's one format and layer, from the first the decoder finds to
+    // the end, the same way for the check and the play. With `decoded`, each frame is decoded and
+    // its samples handed to it, until `most` samples a channel were handed on (the piece that
+    // reaches it is cut there) or it returns false. False, with the reason in `problem`, when the
+    // bytes hold no frame, the format or the layer changes, there are more frames than an info
+    // frame says, or the decoder refuses a frame.
+    bool walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded = {},
+              std::int64_t most = INT64_MAX);
     // After the walk: the samples a channel that the frames decode to (the decoder trims the
     // encoder's delay and padding where the stream says them), at `rate()`, in `channels()`, 16
     // bits each.
@@ -40,10 +43,15 @@ private:
     // the one before it (the first frame's always does); `damage` ends the stream, with the
     // decoder's reason in reason().
     Step next();
-    // Where the last frame read starts in the bytes.
+    // Where the last frame read starts in the bytes, its number from 0, and its layer.
     std::int64_t frameOffset();
+    std::int64_t frameNumber();
+    int frameLayer();
+    // The frames an info frame (one that says the encoder's delay and padding) gives the stream;
+    // -1 without one.
+    std::int64_t announcedFrames();
     // Decodes the last frame read; false, with the reason in reason(), when the decoder refuses.
-    bool decode(std::string_view& samples);
+    bool decodeFrame(std::string_view& samples);
     std::string reason();
 
     // The decoder reads the bytes as a file.

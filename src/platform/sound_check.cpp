@@ -91,30 +91,42 @@ std::size_t wavChunksEnd(std::string_view bytes) {
     return 8 + std::min<std::uint64_t>(riffBytes, bytes.size() - 8);
 }
 
-// An odd chunk is followed by a pad byte, written as zero; some writers leave it out. A chunk's
-// id is four printable letters, never starting with a zero byte, so a byte after the chunk that
-// is not zero is the next chunk's first.
+// An odd chunk is followed by a pad byte, which common readers always skip, whatever it holds;
+// only a file's last chunk may go without it.
 std::size_t padBytes(std::string_view chunks, std::size_t chunkEnd, std::size_t size) {
-    return (size & 1) && chunkEnd < chunks.size() && chunks[chunkEnd] == '\0' ? 1 : 0;
+    return (size & 1) && chunkEnd < chunks.size() ? 1 : 0;
+}
+
+std::string chunkName(std::string_view id) {
+    return id == "fmt " ? "its format chunk" : id == "data" ? "its sound chunk" : "a chunk before its sound";
 }
 
 std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& problem) {
+    auto refuse = [&](std::string why) {
+        problem = "a WAV file " + std::move(why);
+        return std::nullopt;
+    };
     std::optional<SampleLayout> layout;
-    // The mixer wants the first format chunk before the first sound.
+    const std::size_t fileBytes = bytes.size();
     bytes = bytes.substr(0, wavChunksEnd(bytes));
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
         std::size_t size = littleEndian(bytes, at + 4, 4);
         const std::size_t rest = bytes.size() - at - 8;
         if (id == "data" && size == kWavSizeUnknown) size = rest;
-        if (size > rest) break;
+        if (size > rest) {
+            // Common readers differ on a chunk that outruns the RIFF size: some cut it, some read on.
+            if (size <= fileBytes - at - 8) return refuse("whose RIFF size ends inside " + chunkName(id));
+            return refuse("cut short inside " + chunkName(id));
+        }
+        // The first format chunk says how the samples lie, and must come before them.
         if (id == "fmt " && !layout) {
-            if (size < 16) break;
+            if (size < 16) return refuse("whose format chunk is too short for a format");
             layout = wavLayout(bytes.substr(at + 8, size), problem);
             if (!layout) return std::nullopt;
         }
         if (id == "data") {
-            if (!layout) break;
+            if (!layout) return refuse("whose sound comes before any format");
             CheckedSound sound;
             sound.layout = *layout;
             sound.frames = static_cast<std::int64_t>(size / (layout->channels * layout->bits / 8));
@@ -127,8 +139,8 @@ std::optional<CheckedSound> checkWav(std::string_view bytes, std::string& proble
         }
         at += 8 + size + padBytes(bytes, at + 8 + size, size);
     }
-    problem = "a WAV file without its format or its sound";
-    return std::nullopt;
+    if (!layout) return refuse("without its format or its sound");
+    return refuse(fileBytes > bytes.size() ? "whose RIFF size ends before its sound" : "without its sound");
 }
 }  // namespace
 

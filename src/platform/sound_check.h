@@ -39,10 +39,11 @@ struct CheckedSound {
     std::size_t dataBytes = 0;
 };
 
-// A WAV file of plain or float samples within the bounds above, or an MP3 stream (MPEG audio
-// frames of one format, as the decoder finds them, with ID3 and APE tags around them) of at
-// least one frame. Nothing, with the reason in `problem`, when the bytes are neither, or the
-// sound is longer than kLongestSoundMs.
+// A WAV file of plain or float samples within the bounds above, whose chunks common readers
+// read alike, or an MP3 stream (MPEG audio frames of one format and layer, as the decoder finds
+// them, no more of them than an info frame says, with ID3 and APE tags around them) of at least
+// one frame. Nothing, with the reason in `problem`, when the bytes are neither, or the sound is
+// longer than kLongestSoundMs.
 std::optional<CheckedSound> checkSound(std::string_view bytes, std::string& problem);
 
 }  // namespace bw

@@ -35,7 +35,8 @@ inline std::string mp3Tone(int ms, int rate = 44100, bool infoFrame = false) {
     return mp3;
 }
 
-// `count` frames of silence: a frame header and zero bytes to the frame's length.
+// `count` frames of silence: a frame header and zero bytes to the frame's length, which is a
+// silent frame in every layer.
 inline std::string mp3Frames(std::uint32_t header, std::size_t frameBytes, int count) {
     std::string frame(frameBytes, '\0');
     for (int i = 0; i < 4; ++i) frame[i] = static_cast<char>(header >> (24 - 8 * i));
