@@ -35,9 +35,9 @@ struct SoundFile {
 // their textures, at 4 bytes a pixel, keep a window or a screenshot run under 512 MB.
 constexpr std::uint64_t kAllImagesPixels = 8 * kLargestImagePixels;
 
-// The samples of all sounds together as the mixer holds them (frames times channels, at its
-// format): 15 minutes, so that with the images at their budget the window stays under 512 MB.
-constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{15} * 60 * kMixerFormat.rate * kMixerFormat.channels;
+// The samples of all sounds together (frames times channels), counted in kCountedFormat whatever
+// rate the mixer plays at: 15 minutes, so that with the images at their budget the window stays under 512 MB.
+constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{15} * 60 * kCountedFormat.rate * kCountedFormat.channels;
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const;
