@@ -39,16 +39,12 @@ template <class Resampler> void resample(benchmark::State& state) {
     }
     state.counters["Msamples/s"] = benchmark::Counter(samples / 1e6, benchmark::Counter::kIsRate);
 }
-BENCHMARK_TEMPLATE(resample, bw::Resampler)
-    ->Args({48000, 44100})
-    ->Args({8000, 44100})
-    ->Args({22050, 48000})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(resample, bench::WindowedSincResampler)
-    ->Args({48000, 44100})
-    ->Args({8000, 44100})
-    ->Args({22050, 48000})
-    ->Unit(benchmark::kMillisecond);
+// The same jobs for both: down and up a little, and up a lot.
+void jobs(benchmark::internal::Benchmark* b) {
+    b->Args({48000, 44100})->Args({8000, 44100})->Args({22050, 48000})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_TEMPLATE(resample, bw::Resampler)->Apply(jobs);
+BENCHMARK_TEMPLATE(resample, bench::WindowedSincResampler)->Apply(jobs);
 
 // The level heard at `heardAt` of a tone at `hertz` made `to` from `from`, in dB.
 template <class Resampler> double heard(int from, int to, double hertz, double heardAt) {

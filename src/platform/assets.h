@@ -36,7 +36,8 @@ struct SoundFile {
 constexpr std::uint64_t kAllImagesPixels = 8 * kLargestImagePixels;
 
 // The samples of all sounds together (frames times channels), counted in kCountedFormat whatever
-// rate the mixer plays at: 15 minutes, so that with the images at their budget the window stays under 512 MB.
+// rate the mixer plays at: 15 minutes, so that with the images at their budget the window stays
+// under 512 MB.
 constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{15} * 60 * kCountedFormat.rate * kCountedFormat.channels;
 
 struct SurfaceFree {

@@ -36,7 +36,8 @@ void makePlayable(std::string_view samples, bool bigEndian, std::vector<std::uin
     }
 }
 
-// Samples of `format` made ready for SDL into `into`, when they must be; false when they go as they are.
+// Samples of `format` made ready for SDL into `into`, when they must be; false when they go as
+// they are.
 bool prepare(std::string_view samples, SDL_AudioFormat format, std::vector<std::uint8_t>& into) {
     if (SDL_AUDIO_ISFLOAT(format)) {
         makePlayable(samples, SDL_AUDIO_ISBIGENDIAN(format), into);

@@ -72,9 +72,14 @@ TEST_F(ScratchTest, TheDevicePlaysEachLoopAtItsOwnRateExactly) {
         }
         const std::string bytes = read(playedName);
         const std::string once(loop.begin(), loop.end());
-        const std::size_t first = bytes.find(once);
-        ASSERT_NE(first, std::string::npos) << "the device did not get the sound as converted";
-        EXPECT_EQ(bytes.substr(first, 3 * once.size()), once + once + once);
+        // The sound starts where the silence the device played before it ends.
+        const std::size_t heard = bytes.find_first_not_of('\0');
+        const std::size_t heardInLoop = once.find_first_not_of('\0');
+        ASSERT_NE(heard, std::string::npos) << "the device played silence";
+        ASSERT_GE(heard, heardInLoop);
+        const std::size_t first = heard - heardInLoop;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(bytes.compare(first + k * once.size(), once.size(), once), 0) << "loop " << k << " differs";
     }
 }
 
