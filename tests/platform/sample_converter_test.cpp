@@ -113,7 +113,7 @@ TEST(SoundConversion, KeepsTheExactLengthTheSilenceAndTheLoudEndOfEverySound) {
 }
 
 // A float sample that is not finite plays as silence, and one past full scale as full scale, for
-// that one sample: it neither clicks over the resampler's reach nor reaches the other channel.
+// that one sample: it does not click for as far as the resampler's filter reaches.
 TEST(SoundConversion, PlaysABadFloatSampleAsSilenceOrFullScale) {
     const float infinity = std::numeric_limits<float>::infinity();
     const struct {
@@ -170,6 +170,15 @@ TEST(Resampler, PutsEveryFrameAtItsExactTimeWhereverThePiecesFall) {
     }
 }
 
+// Mono `in` made `to` from `from`, handed over in one piece.
+std::vector<float> resampled(int from, int to, const std::vector<float>& in) {
+    Resampler resampler(1, from, to, std::ssize(in));
+    std::vector<float> out;
+    resampler.put(in.data(), in.size(), out);
+    resampler.finish(out);
+    return out;
+}
+
 // Made another rate, a tone the new rate holds keeps its level, and what it cannot hold is gone
 // rather than folded back below its Nyquist or imaged above the old one.
 TEST(Resampler, KeepsWhatTheNewRateHoldsAndRejectsTheRest) {
@@ -188,11 +197,7 @@ TEST(Resampler, KeepsWhatTheNewRateHoldsAndRejectsTheRest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<float> in = test::tone(c.from, c.tone, 4, 0.5);
-        Resampler resampler(1, c.from, c.to, std::ssize(in));
-        std::vector<float> out;
-        resampler.put(in.data(), in.size(), out);
-        resampler.finish(out);
+        const std::vector<float> out = resampled(c.from, c.to, test::tone(c.from, c.tone, 4, 0.5));
         const double db = test::decibelsAt(out, c.to, c.heardAt, 0.5);
         EXPECT_GE(db, c.lowestDb);
         EXPECT_LE(db, c.highestDb);
@@ -213,10 +218,7 @@ TEST(Resampler, PutsAClickAtItsTime) {
         SCOPED_TRACE(std::to_string(c.from) + " Hz to " + std::to_string(c.to) + " Hz, at " + std::to_string(c.at));
         std::vector<float> in(static_cast<std::size_t>(c.from), 0.0f);
         in[static_cast<std::size_t>(c.at)] = 1;
-        Resampler resampler(1, c.from, c.to, std::ssize(in));
-        std::vector<float> out;
-        resampler.put(in.data(), in.size(), out);
-        resampler.finish(out);
+        const std::vector<float> out = resampled(c.from, c.to, in);
         const auto peak = std::max_element(out.begin(), out.end()) - out.begin();
         EXPECT_EQ(peak, c.heardAt);
         if (peak > 0) {
