@@ -62,7 +62,7 @@ private:
     Stream toFloat_;           // from's format and channels to float in to's channels
     Stream toFormat_;          // float to to's format
     std::optional<Resampler> resampler_;
-    std::string pending_;  // samples put but not yet converted
+    std::string pending_;                 // samples put but not yet converted
     std::vector<std::uint8_t> prepared_;  // samples made ready for SDL, when they must be
     std::vector<float> floats_;
     std::vector<float> resampled_;
