@@ -82,7 +82,7 @@ std::uint64_t countedSamples(const fs::path& file) {
     std::string problem;
     const std::optional<bw::CheckedSound> sound = bw::checkSound(readWhole(file, bw::kSoundFileLimit), problem);
     if (!sound) throw Failure(file.string() + ": " + problem);
-    return bw::convertedSamples(*sound, bw::kMixerFormat);
+    return bw::convertedSamples(*sound, bw::kCountedFormat);
 }
 
 void writeSilentWav(const fs::path& file, const bw::test::WavFormat& format, std::uint64_t frames) {
@@ -155,8 +155,8 @@ void writeSounds(const fs::path& to, const std::vector<std::string>& others) {
 
     if (largestSamples > bw::kAllSoundsSamples || others.empty()) throw Failure("the sounds cannot fill their budget");
     bw::test::WavFormat mixer;
-    mixer.channels = static_cast<std::uint16_t>(bw::kMixerFormat.channels);
-    mixer.rate = static_cast<std::uint32_t>(bw::kMixerFormat.rate);
+    mixer.channels = static_cast<std::uint16_t>(bw::kCountedFormat.channels);
+    mixer.rate = static_cast<std::uint32_t>(bw::kCountedFormat.rate);
     mixer.bits = 16;
     const std::uint64_t leftFrames = (bw::kAllSoundsSamples - largestSamples) / mixer.channels;
     for (std::size_t k = 0; k < others.size(); ++k) {

@@ -93,7 +93,7 @@ void Assets::admit(const std::string& file, const std::string& forWhat, ImageSiz
 
 SoundFile Assets::sound(const std::string& file) {
     SoundFile sound = readSoundFile(path(file));
-    if (!soundSamples_.admit(file, convertedSamples(sound.sound, kMixerFormat)))
+    if (!soundSamples_.admit(file, convertedSamples(sound.sound, kCountedFormat)))
         throw soundError(path(file), overBudget(soundSamples_, "sounds", "samples"));
     return sound;
 }

@@ -40,9 +40,9 @@ struct SoundFile {
 // The pixels of all images together: five of the largest, far above the game's own 1.7 million.
 constexpr std::uint64_t kAllImagesPixels = 5 * kLargestImagePixels;
 
-// The samples of all sounds together as the load counts them (frames times channels, at the
-// mixer's format at 44.1 kHz, whatever the device): 10 minutes.
-constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{10} * 60 * kMixerFormat.rate * kMixerFormat.channels;
+// The samples of all sounds together (frames times channels), counted in kCountedFormat whatever
+// rate the mixer plays at: 10 minutes.
+constexpr std::uint64_t kAllSoundsSamples = std::uint64_t{10} * 60 * kCountedFormat.rate * kCountedFormat.channels;
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const;

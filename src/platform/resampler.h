@@ -1,16 +1,20 @@
 #pragma once
-// Changes the rate of float samples a piece at a time. Output frame j is the input at time
-// j * from / to, kept in whole numbers, so that where the pieces fall changes nothing: SDL's own
-// resampler starts each piece afresh, losing part of a frame at each, and its flush drops its last
-// few milliseconds.
+// Changes the rate of float samples a piece at a time, by libsoxr. Output frame j is the input at
+// time j * from / to, and a sound comes out exactly framesAtRate(inFrames) frames long, so that
+// where the pieces fall changes nothing: SDL's own resampler starts each piece afresh, losing part
+// of a frame at each, and its flush drops its last few milliseconds.
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct soxr;
 
 namespace bw {
 
 class Resampler {
 public:
-    // For `inFrames` frames of `channels` interleaved channels, at `fromRate`, made `toRate`.
+    // For `inFrames` frames of `channels` interleaved channels, at `fromRate`, made `toRate`;
+    // throws std::runtime_error when libsoxr cannot make its filter.
     Resampler(int channels, int fromRate, int toRate, std::int64_t inFrames);
 
     // Appends to `out` every output frame the input so far decides.
@@ -19,20 +23,20 @@ public:
     void finish(std::vector<float>& out);
 
 private:
-    void produce(std::vector<float>& out);
+    // Passes `frames` frames to libsoxr, or with `in` null tells it the input has ended, and keeps
+    // what it gives back up to the sound's length.
+    void process(const float* in, std::size_t frames, std::vector<float>& out);
+
+    struct SoxrDelete {
+        void operator()(soxr* resampler) const;
+    };
 
     int channels_;
     int fromRate_;
     int toRate_;
-    std::int64_t outFrames_;                // in all
-    int half_;                              // input frames on each side of an output frame that it is made of
-    int phases_;                            // the fractions of an input frame an output frame may start at
-    std::vector<float> weights_;            // 2 * half_ a phase
-    std::vector<std::vector<float>> held_;  // input frames from heldStart_ on, a channel each
-    std::int64_t heldStart_;
+    std::int64_t outFrames_;  // in all
     std::int64_t made_ = 0;   // output frames made
-    std::int64_t index_ = 0;  // the input frame at or before the next output frame's time
-    std::int64_t rest_ = 0;   // and how far past it, in 1/toRate_ of an input frame
+    std::unique_ptr<soxr, SoxrDelete> soxr_;
 };
 
 // The frames at `toRate` of a sound of `frames` frames at `fromRate`: those whose time falls

@@ -1,6 +1,8 @@
 #include "platform/sample_converter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace bw {
 namespace {
@@ -22,6 +24,37 @@ void widenTo16Bits(std::string_view samples, bool isSigned, std::vector<std::uin
     }
 }
 
+// One bad float would play as a full-scale click for as far as the resampler's filter reaches.
+void makePlayable(std::string_view samples, bool bigEndian, std::vector<std::uint8_t>& into) {
+    into.resize(samples.size());
+    for (std::size_t at = 0; at + sizeof(float) <= samples.size(); at += sizeof(float)) {
+        float value = 0;
+        std::memcpy(&value, samples.data() + at, sizeof value);
+        value = bigEndian ? SDL_SwapFloatBE(value) : SDL_SwapFloatLE(value);
+        value = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+        std::memcpy(into.data() + at, &value, sizeof value);
+    }
+}
+
+// Samples of `format` made ready for SDL into `into`, when they must be; false when they go as
+// they are.
+bool prepare(std::string_view samples, SDL_AudioFormat format, std::vector<std::uint8_t>& into) {
+    if (SDL_AUDIO_ISFLOAT(format)) {
+        makePlayable(samples, SDL_AUDIO_ISBIGENDIAN(format), into);
+    } else if (SDL_AUDIO_BITSIZE(format) == 8) {
+        widenTo16Bits(samples, SDL_AUDIO_ISSIGNED(format), into);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The format of the samples SDL is given, once prepared.
+SDL_AudioFormat preparedFormat(SDL_AudioFormat format) {
+    if (SDL_AUDIO_ISFLOAT(format)) return AUDIO_F32SYS;
+    return SDL_AUDIO_BITSIZE(format) == 8 ? AUDIO_S16SYS : format;
+}
+
 }  // namespace
 
 SampleConverter::SampleConverter(const SampleFormat& from, const SampleFormat& to, std::int64_t frames)
@@ -30,8 +63,8 @@ SampleConverter::SampleConverter(const SampleFormat& from, const SampleFormat& t
       frameBytes_(frameBytesOf(from)),
       bytesLeft_(frames * frameBytes_),
       outBytes_(static_cast<std::size_t>(framesAtRate(frames, from.rate, to.rate) * frameBytesOf(to))) {
-    const SDL_AudioFormat given = SDL_AUDIO_BITSIZE(from.format) == 8 ? AUDIO_S16SYS : from.format;
-    toFloat_.reset(SDL_NewAudioStream(given, from.channels, from.rate, AUDIO_F32SYS, to.channels, from.rate));
+    toFloat_.reset(SDL_NewAudioStream(preparedFormat(from.format), from.channels, from.rate, AUDIO_F32SYS, to.channels,
+                                      from.rate));
     toFormat_.reset(SDL_NewAudioStream(AUDIO_F32SYS, to.channels, to.rate, to.format, to.channels, to.rate));
     if (!toFloat_ || !toFormat_) fail();
     if (from.rate != to.rate) resampler_.emplace(to.channels, from.rate, to.rate, frames);
@@ -59,13 +92,10 @@ bool SampleConverter::put(std::string_view samples) {
 
 bool SampleConverter::convertPending() {
     const std::size_t whole = pending_.size() / frameBytes_ * frameBytes_;
-    const void* samples = pending_.data();
-    std::size_t bytes = whole;
-    if (SDL_AUDIO_BITSIZE(from_.format) == 8) {
-        widenTo16Bits(std::string_view(pending_.data(), whole), SDL_AUDIO_ISSIGNED(from_.format), widened_);
-        samples = widened_.data();
-        bytes = widened_.size();
-    }
+    const std::string_view given(pending_.data(), whole);
+    const bool prepared = prepare(given, from_.format, prepared_);
+    const void* samples = prepared ? static_cast<const void*>(prepared_.data()) : given.data();
+    const std::size_t bytes = prepared ? prepared_.size() : whole;
     if (bytes > 0 && SDL_AudioStreamPut(toFloat_.get(), samples, static_cast<int>(bytes)) != 0) return fail();
     pending_.erase(0, whole);
     return passOn();

@@ -2,7 +2,8 @@
 // Samples converted to another format, channel count and rate a piece at a time, to the exact
 // length at the new rate. SDL converts the format and channels at the sound's own rate, where it
 // is exact; the rate is changed by our Resampler. 8-bit samples are widened to 16 bits before SDL
-// sees them: its stream pads them with zero bytes, which are loud in 8-bit samples.
+// sees them: its stream pads them with zero bytes, which are loud in 8-bit samples. Float samples
+// are made playable first: one that is not finite is silence, one past full scale is full scale.
 #include <SDL_audio.h>
 
 #include <cstdint>
@@ -23,8 +24,9 @@ struct SampleFormat {
     int rate = 44100;
 };
 
-// What the mixer plays, whatever the device: SDL converts it for the device as it plays.
-constexpr SampleFormat kMixerFormat{AUDIO_S16SYS, 2, 44100};
+// The format the sounds' budget counts their samples in, whatever the device: the mixer plays at
+// the device's own rate (see MixerAudio), and a load's verdict must not depend on the machine.
+constexpr SampleFormat kCountedFormat{AUDIO_S16SYS, 2, 44100};
 
 class SampleConverter {
 public:
@@ -60,8 +62,8 @@ private:
     Stream toFloat_;           // from's format and channels to float in to's channels
     Stream toFormat_;          // float to to's format
     std::optional<Resampler> resampler_;
-    std::string pending_;  // samples put but not yet converted
-    std::vector<std::uint8_t> widened_;
+    std::string pending_;                 // samples put but not yet converted
+    std::vector<std::uint8_t> prepared_;  // samples made ready for SDL, when they must be
     std::vector<float> floats_;
     std::vector<float> resampled_;
     std::vector<std::uint8_t> out_;

@@ -290,7 +290,7 @@ TEST_F(AssetTest, SheetFramesAreDrawnAndAnimate) {
     }
 }
 
-// As the window plays them: read and checked, then converted to the mixer's format.
+// As the window plays them: read and checked, then converted to the format their budget counts.
 TEST_F(AssetTest, EverySoundPlaysAudibleSamplesOfItsLength) {
     for (const SoundRule& rule : kSounds) {
         SCOPED_TRACE(rule.name);
@@ -299,12 +299,12 @@ TEST_F(AssetTest, EverySoundPlaysAudibleSamplesOfItsLength) {
         const bw::SoundFile file = assets.sound(rule.name);
         std::string problem;
         const std::optional<std::vector<std::uint8_t>> converted =
-            bw::convertedSound(file.bytes, file.sound, bw::kMixerFormat, problem);
+            bw::convertedSound(file.bytes, file.sound, bw::kCountedFormat, problem);
         ASSERT_TRUE(converted) << problem;
-        ASSERT_EQ(SDL_AUDIO_BITSIZE(bw::kMixerFormat.format), 16);
+        ASSERT_EQ(SDL_AUDIO_BITSIZE(bw::kCountedFormat.format), 16);
         const auto* samples = reinterpret_cast<const Sint16*>(converted->data());
         const size_t n = converted->size() / sizeof(Sint16);
-        const double seconds = static_cast<double>(n) / bw::kMixerFormat.channels / bw::kMixerFormat.rate;
+        const double seconds = static_cast<double>(n) / bw::kCountedFormat.channels / bw::kCountedFormat.rate;
         EXPECT_GE(seconds, rule.minSeconds);
         EXPECT_LE(seconds, rule.maxSeconds);
         double sumSquares = 0;

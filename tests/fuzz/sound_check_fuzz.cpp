@@ -39,15 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(sound->lengthMs >= 0 && sound->lengthMs <= kLongestSoundMs,
                   "a sound of a length outside the bounds taken", std::to_string(sound->lengthMs) + " ms");
     if (sound->kind == CheckedSound::Kind::mp3) requireDecodedAsCounted(bytes, *sound);
-    const std::optional<std::vector<std::uint8_t>> samples = convertedSound(bytes, *sound, kMixerFormat, problem);
+    const std::optional<std::vector<std::uint8_t>> samples = convertedSound(bytes, *sound, kCountedFormat, problem);
     fuzz::require(samples.has_value(), "a sound taken that the decoder or the conversion refuses", problem);
-    // Frames at the mixer's rate, against the checked length: it rounds down to a millisecond.
+    // Frames at the counted rate, against the checked length: it rounds down to a millisecond.
     const std::int64_t frames = static_cast<std::int64_t>(samples->size()) /
-                                (SDL_AUDIO_BITSIZE(kMixerFormat.format) / 8 * kMixerFormat.channels);
-    const std::int64_t checkedFrames = std::int64_t{sound->lengthMs} * kMixerFormat.rate / 1000;
+                                (SDL_AUDIO_BITSIZE(kCountedFormat.format) / 8 * kCountedFormat.channels);
+    const std::int64_t checkedFrames = std::int64_t{sound->lengthMs} * kCountedFormat.rate / 1000;
     const std::string detail = std::to_string(frames) + " frames, checked " + std::to_string(sound->lengthMs) + " ms";
     fuzz::require(frames >= checkedFrames - 1, "a sound that plays shorter than its check said", detail);
-    fuzz::require(frames <= checkedFrames + kMixerFormat.rate / 1000 + 1,
+    fuzz::require(frames <= checkedFrames + kCountedFormat.rate / 1000 + 1,
                   "a sound that plays longer than its check said", detail);
     return 0;
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "platform/converted_sound.h"
 #include "platform/resampler.h"
 #include "platform/sound_check.h"
+#include "tone.h"
 #include "wav_file.h"
 
 namespace bw {
@@ -56,6 +59,15 @@ std::vector<Sint16> convertedWav(const std::string& wav, const SampleFormat& to)
     return samples;
 }
 
+// A float WAV of `frames` silent frames in `channels` channels but for its first channel's frame
+// `at`, which is `value`.
+std::string floatWavWithOne(int channels, std::int64_t frames, std::int64_t at, float value) {
+    const WavFormat format{.tag = 3, .channels = static_cast<std::uint16_t>(channels), .rate = 44100, .bits = 32};
+    std::string data(static_cast<std::size_t>(frames * channels) * sizeof(float), '\0');
+    std::memcpy(&data[static_cast<std::size_t>(at * channels) * sizeof(float)], &value, sizeof value);
+    return test::wavHeader(format, static_cast<std::uint32_t>(data.size())) + data;
+}
+
 // Whatever its format and the device's rate, a sound converted holds exactly its length at the
 // new rate, its silence stays silent and its loud end is kept.
 TEST(SoundConversion, KeepsTheExactLengthTheSilenceAndTheLoudEndOfEverySound) {
@@ -100,6 +112,31 @@ TEST(SoundConversion, KeepsTheExactLengthTheSilenceAndTheLoudEndOfEverySound) {
     }
 }
 
+// A float sample that is not finite plays as silence, and one past full scale as full scale, for
+// that one sample: it does not click for as far as the resampler's filter reaches.
+TEST(SoundConversion, PlaysABadFloatSampleAsSilenceOrFullScale) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        float value, plays;
+    } samples[] = {
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 0},
+        {"infinite", infinity, 0},
+        {"minus infinite", -infinity, 0},
+        {"huge", 1e30f, 1},
+        {"the largest float, negative", -std::numeric_limits<float>::max(), -1},
+        {"just past full scale", 1.5f, 1},
+    };
+    for (const int deviceRate : {44100, 48000}) {
+        const SampleFormat to{AUDIO_S16SYS, 2, deviceRate};
+        for (const auto& sample : samples) {
+            SCOPED_TRACE(std::string(sample.what) + " to " + std::to_string(deviceRate) + " Hz");
+            EXPECT_EQ(convertedWav(floatWavWithOne(2, 4410, 2000, sample.value), to),
+                      convertedWav(floatWavWithOne(2, 4410, 2000, sample.plays), to));
+        }
+    }
+}
+
 // A sine made another rate comes out at its exact times, however its samples are handed over: the
 // pieces it comes in change nothing.
 TEST(Resampler, PutsEveryFrameAtItsExactTimeWhereverThePiecesFall) {
@@ -130,6 +167,63 @@ TEST(Resampler, PutsEveryFrameAtItsExactTimeWhereverThePiecesFall) {
             worst =
                 std::max(worst, std::abs(whole[2 * j] - 0.5 * std::sin(2 * std::numbers::pi * hertz * j / rate.to)));
         EXPECT_LT(worst, 0.002);
+    }
+}
+
+// Mono `in` made `to` from `from`, handed over in one piece.
+std::vector<float> resampled(int from, int to, const std::vector<float>& in) {
+    Resampler resampler(1, from, to, std::ssize(in));
+    std::vector<float> out;
+    resampler.put(in.data(), in.size(), out);
+    resampler.finish(out);
+    return out;
+}
+
+// Made another rate, a tone the new rate holds keeps its level, and what it cannot hold is gone
+// rather than folded back below its Nyquist or imaged above the old one.
+TEST(Resampler, KeepsWhatTheNewRateHoldsAndRejectsTheRest) {
+    const double anything = -std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        int from, to;
+        double tone, heardAt, lowestDb, highestDb;
+    } cases[] = {
+        {"23 kHz made 44.1 kHz, folded to 21.1", 48000, 44100, 23000, 21100, anything, -100},
+        {"12 kHz made 22.05 kHz, folded to 10.05", 44100, 22050, 12000, 10050, anything, -100},
+        {"0.45 of 8 kHz made 32 kHz, imaged at 0.55", 8000, 32000, 3600, 4400, anything, -100},
+        {"0.45 of 22.05 kHz made 48 kHz, imaged at 0.55", 22050, 48000, 9922.5, 12127.5, anything, -100},
+        {"0.9 of the lower Nyquist, down", 48000, 44100, 19845, 19845, -0.05, 0.05},
+        {"0.9 of the lower Nyquist, up", 8000, 32000, 3600, 3600, -0.05, 0.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> out = resampled(c.from, c.to, test::tone(c.from, c.tone, 4, 0.5));
+        const double db = test::decibelsAt(out, c.to, c.heardAt, 0.5);
+        EXPECT_GE(db, c.lowestDb);
+        EXPECT_LE(db, c.highestDb);
+    }
+}
+
+// Output frame j is the input at time j * from / to: libsoxr's filter delay is taken out, so a
+// click comes out where its time falls, evenly on either side of it.
+TEST(Resampler, PutsAClickAtItsTime) {
+    const struct {
+        int from, to;
+        std::int64_t at, heardAt;
+    } clicks[] = {
+        {44100, 48000, 22050, 24000}, {48000, 44100, 16000, 14700}, {8000, 44100, 4000, 22050},
+        {44100, 22050, 1000, 500},    {22050, 48000, 147, 320},     {44100, 48000, 0, 0},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.from) + " Hz to " + std::to_string(c.to) + " Hz, at " + std::to_string(c.at));
+        std::vector<float> in(static_cast<std::size_t>(c.from), 0.0f);
+        in[static_cast<std::size_t>(c.at)] = 1;
+        const std::vector<float> out = resampled(c.from, c.to, in);
+        const auto peak = std::max_element(out.begin(), out.end()) - out.begin();
+        EXPECT_EQ(peak, c.heardAt);
+        if (peak > 0) {
+            EXPECT_NEAR(out[peak - 1], out[peak + 1], 1e-4);
+        }
     }
 }
 

@@ -244,8 +244,8 @@ TEST(SoundCheck, TheMixerGetsOnlyTheWavChunksTheCheckWalked) {
     const std::optional<CheckedSound> sound = checkSound(dressed, problem);
     const std::optional<CheckedSound> plainSound = checkSound(plain, problem);
     ASSERT_TRUE(sound && plainSound) << problem;
-    EXPECT_EQ(convertedSound(dressed, *sound, kMixerFormat, problem),
-              convertedSound(plain, *plainSound, kMixerFormat, problem));
+    EXPECT_EQ(convertedSound(dressed, *sound, kCountedFormat, problem),
+              convertedSound(plain, *plainSound, kCountedFormat, problem));
 }
 
 }  // namespace

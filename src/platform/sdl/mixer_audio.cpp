@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/assets.h"
@@ -28,20 +29,35 @@ void* quietAlsa() {
     return alsa;
 }
 
+// A rate past this holds nothing a listener hears that it does not; higher ones cost memory.
+constexpr int kHighestAskedRate = 48000;
+
+// The default device's own rate, where SDL can tell it; else the rate the sounds are counted at.
+int deviceRate() {
+    char* name = nullptr;
+    SDL_AudioSpec spec{};
+    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || spec.freq <= 0) return kCountedFormat.rate;
+    SDL_free(name);
+    return std::min(spec.freq, kHighestAskedRate);
+}
+
 }  // namespace
 
-MixerAudio::MixerAudio(Assets& assets) : assets_(assets), alsa_(quietAlsa()) {
+MixerAudio::MixerAudio(Assets& assets, int wantedRate) : assets_(assets), alsa_(quietAlsa()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         closeAlsa();
         throw std::runtime_error(SDL_GetError());
     }
-    // No change allowed: the sounds are converted to this format, and the load counts them in it.
-    if (Mix_OpenAudioDevice(kMixerFormat.rate, kMixerFormat.format, kMixerFormat.channels, 2048, nullptr, 0) != 0) {
+    // The device may keep its own rate, so that SDL resamples nothing; the format and channels
+    // stay as asked.
+    const int rate = wantedRate == kDeviceRate ? deviceRate() : wantedRate;
+    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         closeAlsa();
         throw std::runtime_error(reason);
     }
+    Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
     Mix_AllocateChannels(Audio::kChannels);
 }
 
@@ -62,12 +78,12 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second.chunk;
     // Read and checked as at load: the file may have changed since, and the mixer takes only what
-    // the check passed, as samples in its own format.
+    // the check passed, as samples in the device's format.
     std::string problem;
     std::optional<std::vector<std::uint8_t>> samples;
     {
         const SoundFile sound = assets_.sound(file);
-        samples = convertedSound(sound.bytes, sound.sound, kMixerFormat, problem);
+        samples = convertedSound(sound.bytes, sound.sound, format_, problem);
     }
     if (!samples) throw soundError(assets_.path(file), problem);
     Loaded& loaded = chunks_[file];

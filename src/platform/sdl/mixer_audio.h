@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sample_converter.h"
 
 struct Mix_Chunk;
 
@@ -16,10 +17,14 @@ class Assets;
 
 class MixerAudio : public AudioBackend {
 public:
-    // Opens the audio device at kMixerFormat, which SDL converts for the device; throws
-    // std::runtime_error when there is none. Sounds are read through `assets`, which holds their
-    // budget.
-    explicit MixerAudio(Assets& assets);
+    // Asks for the rate the device runs at, where SDL can tell it.
+    static constexpr int kDeviceRate = 0;
+
+    // Opens the audio device in 16-bit stereo at `wantedRate`, or at a rate the device prefers;
+    // throws std::runtime_error when there is none. Every sound is converted once to what the
+    // device runs at, so that SDL converts nothing as it plays. Sounds are read through `assets`,
+    // which holds their budget.
+    explicit MixerAudio(Assets& assets, int wantedRate = kDeviceRate);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -34,6 +39,9 @@ public:
     void pauseAll();
     void resumeAll();
 
+    // What the mixer plays: the sounds' samples are converted to it.
+    const SampleFormat& format() const { return format_; }
+
 private:
     Mix_Chunk* chunk(const std::string& file);
     void closeAlsa();
@@ -46,6 +54,7 @@ private:
 
     Assets& assets_;
     void* alsa_;  // the sound library, held while its error handler is ours
+    SampleFormat format_;
     std::map<std::string, Loaded> chunks_;
     std::array<bool, Audio::kChannels> pausedByPauseAll_{};
 };
