@@ -123,7 +123,7 @@ bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_
             layer = frameLayer();
             announced = announcedFrames();
         }
-        if (!formatSeen) continue;  // the decoder announces a format with the first frame
+        if (!formatSeen) continue;   // the decoder announces a format with the first frame
         frames = frameNumber() + 1;  // the decoder skips, unread, frames its delay trims whole
         // The decoder counts every frame at the samples of its latest one, which are its layer's.
         if (frameLayer() != layer) return refuse("its frames change layer at byte " + std::to_string(frameOffset()));
