@@ -74,8 +74,7 @@ void TurnedCopies::endDrawing() {
     ++drawings_;
     std::swap(seen_, seenLastTime_);
     seen_.clear();
-    std::sort(seenLastTime_.begin(), seenLastTime_.end(),
-              [](const Seen& a, const Seen& b) { return a.hash < b.hash; });
+    std::sort(seenLastTime_.begin(), seenLastTime_.end(), [](const Seen& a, const Seen& b) { return a.hash < b.hash; });
 }
 
 bool TurnedCopies::drawnLastTime(const Seen& seen) const {

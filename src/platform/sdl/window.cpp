@@ -29,7 +29,8 @@ std::string unseenBecause() {
     if (!showsNothing || (asked && *asked)) return "";
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* display = std::getenv(variable);
-        if (display && *display) return std::string("the display ") + quotedWord(display) + " (" + variable + ") does not answer";
+        if (display && *display)
+            return std::string("the display ") + quotedWord(display) + " (" + variable + ") does not answer";
     }
     return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 }
@@ -103,7 +104,6 @@ std::string Window::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
-
 
 void Window::notePause(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
