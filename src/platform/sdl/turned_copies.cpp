@@ -78,10 +78,10 @@ void TurnedCopies::endDrawing() {
 }
 
 bool TurnedCopies::drawnLastTime(const Seen& seen) const {
-    auto last = std::lower_bound(seenLastTime_.begin(), seenLastTime_.end(), seen.hash,
-                                 [](const Seen& s, std::size_t hash) { return s.hash < hash; });
-    for (; last != seenLastTime_.end() && last->hash == seen.hash; ++last)
-        if (sameCopy(last->copy, seen.copy)) return true;
+    auto alike = std::lower_bound(seenLastTime_.begin(), seenLastTime_.end(), seen.hash,
+                                  [](const Seen& s, std::size_t hash) { return s.hash < hash; });
+    for (; alike != seenLastTime_.end() && alike->hash == seen.hash; ++alike)
+        if (sameCopy(alike->copy, seen.copy)) return true;
     return false;
 }
 
