@@ -35,20 +35,6 @@ std::string unseenBecause() {
     return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 }
 
-bool asksToQuit(const SDL_Event& event) {
-    return event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
-}
-
-// The display may have lost what the window showed.
-bool wantsPictureAgain(const SDL_Event& event) {
-    if (event.type != SDL_WINDOWEVENT) return false;
-    const Uint8 what = event.window.event;
-    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_SIZE_CHANGED;
-}
-
-// Whole milliseconds from the first frame's start to the start of frame `frame`.
-Uint64 msToFrame(std::int64_t frame) { return Uint64(frameThirds(frame) / thirdsOfMs(1)); }
-
 }  // namespace
 
 Window::Window(Engine& engine) : engine_(engine) {
@@ -104,6 +90,24 @@ std::string Window::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
+
+namespace {
+
+bool asksToQuit(const SDL_Event& event) {
+    return event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+}
+
+// The display may have lost what the window showed.
+bool wantsPictureAgain(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const Uint8 what = event.window.event;
+    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+// Whole milliseconds from the first frame's start to the start of frame `frame`.
+Uint64 msToFrame(std::int64_t frame) { return Uint64(frameThirds(frame) / thirdsOfMs(1)); }
+
+}  // namespace
 
 void Window::notePause(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
