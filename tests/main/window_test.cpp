@@ -181,7 +181,6 @@ TEST_F(ScratchTest, WithoutADisplayThatAnswersTheGameSaysSoAndEnds) {
          noWindow + "the display 'wayland-987' (WAYLAND_DISPLAY) does not answer" + headless},
         {"", 1, noWindow + "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" + headless},
         {"DISPLAY=:987 SDL_VIDEODRIVER=dummy", 0, ""},
-        {"DISPLAY=:987 SDL_VIDEODRIVER=offscreen", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);

@@ -35,25 +35,24 @@ TEST(SteadyDrawing, StillTurnedCopiesAreDrawnAgainWithoutAllocatingForEach) {
 }
 
 // A turned copy that moves, as a thrown apple or a falling letter does, is drawn by SDL itself:
-// drawing it costs no allocation beyond SDL's own turning of it.
-TEST(SteadyDrawing, AMovingTurnedCopyCostsWhatSdlsOwnDrawingOfItCosts) {
+// it costs what the same copy moving unturned costs, and SDL's own turning of it, no more.
+TEST(SteadyDrawing, AMovingTurnedCopyCostsNoMoreThanSdlsOwnTurningOfIt) {
     Engine engine(busyGameConfig());
     SoftwareCanvas canvas(engine.assets);
     Obj letter = engine.stage.newImage("g", "g.png", 70, 45.551);
-    letter.setRotation(0.000414);
-    const auto allocationsOfDrawing = [&] {
+    // The allocations of a drawing in which the letter, turned so, has moved since the last one.
+    const auto allocationsOfMovedDrawing = [&](double rotation) {
+        letter.setRotation(rotation);
+        for (int x = 71; x < 76; ++x) {
+            letter.setX(x);
+            canvas.draw(engine.stage);
+        }
+        letter.setX(80);
         const unsigned long start = allocationCount();
         canvas.draw(engine.stage);
-        return allocationCount() - start;
+        return long(allocationCount() - start);
     };
-    for (int x = 71; x < 75; ++x) {
-        letter.setX(x);
-        canvas.draw(engine.stage);
-    }
-    letter.setX(80);
-    const unsigned long moved = allocationsOfDrawing();
-    letter.setVisible(false);
-    const unsigned long without = allocationsOfDrawing();
+    const long turning = allocationsOfMovedDrawing(0.000414) - allocationsOfMovedDrawing(0);
 
     SDL_Surface* field = SDL_CreateRGBSurfaceWithFormat(0, kFieldWidth, kFieldHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(field);
@@ -61,14 +60,17 @@ TEST(SteadyDrawing, AMovingTurnedCopyCostsWhatSdlsOwnDrawingOfItCosts) {
     const DisplayObject& shown = engine.stage.at(letter.id());
     const auto w = static_cast<float>(shown.width), h = static_cast<float>(shown.height);
     const SDL_FRect place{80 - w / 2, static_cast<float>(45.551 - h / 2), w, h};
-    const unsigned long start = allocationCount();
-    SDL_RenderCopyExF(renderer, texture, nullptr, &place, 0.000414, nullptr, SDL_FLIP_NONE);
-    SDL_RenderFlush(renderer);
-    const unsigned long sdlOwn = allocationCount() - start;
+    const auto allocationsOfSdlsCopy = [&](double rotation) {
+        const unsigned long start = allocationCount();
+        SDL_RenderCopyExF(renderer, texture, nullptr, &place, rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderFlush(renderer);
+        return long(allocationCount() - start);
+    };
+    const long sdlsTurning = allocationsOfSdlsCopy(0.000414) - allocationsOfSdlsCopy(0);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(field);
-    EXPECT_LE(moved - without, sdlOwn);
+    EXPECT_LE(turning, sdlsTurning);
 }
 
 }  // namespace
