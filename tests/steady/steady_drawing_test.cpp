@@ -16,7 +16,7 @@ namespace {
 TEST(SteadyDrawing, StillTurnedCopiesAreDrawnAgainWithoutAllocatingForEach) {
     Engine engine(busyGameConfig());
     SoftwareCanvas canvas(engine.assets);
-    // A turned copy is kept from the second drawing that finds it lying still.
+    // A turned copy is turned and kept when it is drawn in one place for the second time.
     const auto allocationsOfDrawingAgain = [&] {
         canvas.draw(engine.stage);
         canvas.draw(engine.stage);
