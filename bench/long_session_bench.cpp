@@ -51,7 +51,9 @@ BENCHMARK(lateFrameOfLongSession)->Iterations(300)->Unit(benchmark::kMicrosecond
 void drawLeftovers(benchmark::State& state, int gameOvers) {
     LongSession session(gameOvers);
     bw::SoftwareCanvas canvas(session.run.assets);
-    canvas.draw(session.run.stage);  // the first drawing makes the textures
+    // The first drawing makes the textures, the second keeps the turned copies that lie still.
+    canvas.draw(session.run.stage);
+    canvas.draw(session.run.stage);
     const unsigned long allocationsBefore = bw::test::allocationCount();
     for (auto _ : state) canvas.draw(session.run.stage);
     state.counters["allocations a drawing"] =

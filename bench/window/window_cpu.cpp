@@ -1,7 +1,8 @@
 // The share of one core the game takes in a real window, paced at 30 frames a second as it is
 // played: on the title ("title"), in the busy game of the steady-frame test ("game"), or in play
-// of `topuy` after N game overs of a long session ("leftovers N"). Needs a display;
-// scripts/window-bench runs it under a virtual one.
+// of `topuy` after N game overs of a long session ("leftovers N"), and the allocations of a frame
+// (of every thread: the display's and the sound's too). Needs a display; scripts/window-bench runs
+// it under a virtual one.
 #include <time.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "allocation_counter.h"
 #include "long_session.h"
 #include "platform/sdl/window.h"
 
@@ -22,7 +24,7 @@ double processSeconds() {
 }
 
 // Runs `frames` paced frames in the window, each after `beforeFrame`, and prints the CPU time
-// of every thread of the process over the wall-clock time.
+// of every thread of the process over the wall-clock time, and the allocations a frame.
 void measure(const std::string& what, bw::Engine& engine, int frames, const std::function<void()>& beforeFrame) {
     bw::Window window(engine);
     for (int i = 0; i < 30; ++i) {  // settle: textures made, the sound device open
@@ -30,14 +32,16 @@ void measure(const std::string& what, bw::Engine& engine, int frames, const std:
         window.run(1);
     }
     const double cpuBefore = processSeconds();
+    const unsigned long allocationsBefore = bw::test::allocationCount();
     const auto wallBefore = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         beforeFrame();
         window.run(1);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    std::printf("%-13s %-9s %5.1f%% of a core (%d frames in %.1f s)\n", what.c_str(), window.rendererName().c_str(),
-                100 * (processSeconds() - cpuBefore) / wall, frames, wall);
+    const double allocations = double(bw::test::allocationCount() - allocationsBefore) / frames;
+    std::printf("%-13s %-9s %5.1f%% of a core, %5.1f allocations a frame (%d frames in %.1f s)\n", what.c_str(),
+                window.rendererName().c_str(), 100 * (processSeconds() - cpuBefore) / wall, allocations, frames, wall);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -161,6 +162,34 @@ TEST_F(ScratchTest, TheMixerTakesOnlyWhatTheLoadsCheckPasses) {
     } catch (const AssetError& e) {
         EXPECT_NE(std::string(e.what()).find("pop.wav\": a WAV sound of 1 samples a second"), std::string::npos)
             << e.what();
+    }
+}
+
+// Where no display answers (a DISPLAY left from a server that has gone, a terminal over ssh
+// without X forwarding), the game says so in one line and ends instead of playing on unseen; a
+// driver that shows nothing still plays when it is asked for by name.
+TEST_F(ScratchTest, WithoutADisplayThatAnswersTheGameSaysSoAndEnds) {
+    const std::string noWindow = "brimwood: cannot open a window: ";
+    const std::string headless = "; brimwood --headless plays without one\n";
+    const struct {
+        const char* environment;
+        int status;
+        std::string error;  // all of standard error
+    } cases[] = {
+        {"DISPLAY=:987", 1, noWindow + "the display ':987' (DISPLAY) does not answer" + headless},
+        {"WAYLAND_DISPLAY=wayland-987", 1,
+         noWindow + "the display 'wayland-987' (WAYLAND_DISPLAY) does not answer" + headless},
+        {"", 1, noWindow + "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" + headless},
+        {"DISPLAY=:987 SDL_VIDEODRIVER=dummy", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                                    "SDL_AUDIODRIVER=dummy " + c.environment + " " + BRIMWOOD_PROGRAM +
+                                    " --frames 3 >/dev/null 2>" + file("err.txt");
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+        EXPECT_EQ(read("err.txt"), c.error);
     }
 }
 

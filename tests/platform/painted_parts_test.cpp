@@ -36,6 +36,8 @@ TEST(PaintedParts, HoldEveryPixelThatPaintsAndLeaveWideClearGapsOut) {
         {"a thin rim", 240, 130,
          [](int x, int y) -> Uint8 { return x == 0 || y == 0 || x == 239 || y == 129 ? 90 : 0; }, 0.2},
         {"a slope", 200, 100, [](int x, int y) -> Uint8 { return x / 2 == y ? 30 : 0; }, 0.5},
+        {"a soft edge, every alpha once", 200, 16,
+         [](int x, int y) -> Uint8 { return x >= 100 && x < 116 ? Uint8(16 * (x - 100) + y) : 0; }, 0.1},
         {"clear", 50, 50, [](int, int) -> Uint8 { return 0; }, 0},
         {"painting everywhere", 30, 30, [](int x, int y) -> Uint8 { return Uint8(1 + x + y); }, 1},
     };

@@ -32,6 +32,19 @@ void saveFrames(const std::string& file, std::initializer_list<bool> rimmed, int
     SDL_FreeSurface(s);
 }
 
+// A soft edge, mostly clear: a block of 16 columns holding every alpha once, rising by 16 from
+// column to column, whose first column is barely there (alpha 0 to 15).
+void saveSoftEdge(const std::string& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Uint8 alpha = x >= 100 && x < 116 ? Uint8(16 * (x - 100) + y) : 0;
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 250, 240, 230, alpha);
+        }
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
 // The field drawn by SDL's software renderer into a surface the test can read.
 class StageRendererTest : public EngineTest {
 protected:
@@ -86,13 +99,15 @@ protected:
                SDL_MapRGB(field->format, 0, 0, 0);
     }
 
-    // "rimmed.png", one rimmed frame; "frames.png", a sheet of a solid frame and a rimmed one; and
+    // "rimmed.png", one rimmed frame; "frames.png", a sheet of a solid frame and a rimmed one;
     // "rings.png", a sheet of two large frames with a thin rim, whose copies drawn over are drawn
-    // in parts. `frames` shows a sheet's frames, one sequence a frame.
+    // in parts; and "soft.png", a soft edge, drawn in parts too. `frames` shows a sheet's frames,
+    // one sequence a frame.
     void saveStripedImages() {
         saveFrames(test::testAssetDir() + "/rimmed.png", {true});
         saveFrames(test::testAssetDir() + "/frames.png", {false, true});
         saveFrames(test::testAssetDir() + "/rings.png", {true, true}, 120, 60, 1);
+        saveSoftEdge(test::testAssetDir() + "/soft.png");
     }
     std::shared_ptr<const Sheet> sheetOf(const std::string& file) const {
         return file == "rings.png" ? std::make_shared<const Sheet>(Sheet{file, {120, 60, 2, 240, 60}})
@@ -173,6 +188,10 @@ TEST_F(StageRendererTest, CopiesDrawnOverLaterLeaveTheFieldAsDrawingEveryCopy) {
         {"rings.png", 20.5, 200.5, 0, 1},
         {"rings.png", 300.25, -20.75, 0, 1, "second"},
         {"rings.png", 300.25, -20.75, 0, 1, "second"},
+        {"soft.png", 240.5, 290, 0, 1},
+        {"soft.png", 240.5, 290, 0, 1},
+        {"soft.png", 250, 270.5, 0.0003, 1},
+        {"soft.png", 250, 270.5, 0.0003, 1},
     };
     for (const auto& c : copies) {
         Obj copy = c.frame ? run->stage.newSprite("copy", sheetOf(c.file), frames, c.x, c.y)
@@ -195,12 +214,16 @@ TEST_F(StageRendererTest, TurnedCopiesDrawnAgainLaterLeaveTheFieldAsDrawingEvery
     Obj scaled = run->stage.newImage("scaled", "rimmed.png", 200.5, 100);
     Obj sprite = run->stage.newSprite("sprite", sheetOf("frames.png"), frames, 160, 150);
     Obj edge = run->stage.newImage("edge", "box40x20.png", 5.5, 318);
+    Obj softHair = run->stage.newImage("soft, turned a hair", "soft.png", 300.5, 250.25);
+    Obj softTurned = run->stage.newImage("soft, turned", "soft.png", 330, 200);
     for (auto [copy, rotation] : {std::pair{&still, 0.0004},
                                   {&over, 0.0004},
                                   {&moving, 30.0},
                                   {&scaled, -10.0},
                                   {&sprite, 0.0003},
-                                  {&edge, 45.0}})
+                                  {&edge, 45.0},
+                                  {&softHair, 0.0004},
+                                  {&softTurned, 20.0}})
         copy->setRotation(rotation);
     scaled.scale(1.5, 1.5);
     sprite.setSequence("first");

@@ -46,8 +46,14 @@ bool TurnedCopies::draw(const DrawnCopy& copy) {
     key.file = key.name = nullptr;  // only the copy's pixels count, and these may not outlive it
     auto found = kept_.find(key);
     if (found == kept_.end()) {
+        if (!keeps(copy)) return false;
+        const Seen seen{copyHash(key), key};
+        if (!drawnLastTime(seen)) {
+            seen_.push_back(seen);
+            return false;
+        }
         Kept made;
-        if (!keeps(copy) || !turn(copy, made)) return false;
+        if (!turn(copy, made)) return false;
         found = kept_.emplace(key, made).first;
     }
     Kept& kept = found->second;
@@ -66,6 +72,17 @@ void TurnedCopies::endDrawing() {
         return true;
     });
     ++drawings_;
+    std::swap(seen_, seenLastTime_);
+    seen_.clear();
+    std::sort(seenLastTime_.begin(), seenLastTime_.end(), [](const Seen& a, const Seen& b) { return a.hash < b.hash; });
+}
+
+bool TurnedCopies::drawnLastTime(const Seen& seen) const {
+    auto alike = std::lower_bound(seenLastTime_.begin(), seenLastTime_.end(), seen.hash,
+                                  [](const Seen& s, std::size_t hash) { return s.hash < hash; });
+    for (; alike != seenLastTime_.end() && alike->hash == seen.hash; ++alike)
+        if (sameCopy(alike->copy, seen.copy)) return true;
+    return false;
 }
 
 // What the kept result is blended as: SDL blends the surface it turns with the texture's blend

@@ -3,23 +3,56 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/quiet_stderr.h"
+#include "platform/quoted.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/settings.h"
 
 namespace bw {
+namespace {
+
+// When no display answers, SDL falls back to a driver that shows nothing, and the game would play
+// on unseen. Such a driver serves only when it is asked for by name, as the tests do. "" when the
+// window can be seen.
+std::string unseenBecause() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool showsNothing = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!showsNothing || (asked && *asked)) return "";
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* display = std::getenv(variable);
+        if (display && *display)
+            return std::string("the display ") + quotedWord(display) + " (" + variable + ") does not answer";
+    }
+    return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+}  // namespace
 
 Window::Window(Engine& engine) : engine_(engine) {
     // Ctrl-C and SIGTERM end the program at once, as they do headless: SDL's handlers would make
     // them a quit event, which waits for the next frame, however long a load or a decode takes.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    int initialised = 0;
+    {
+        // The drivers SDL tries in turn report their own failures there ("XDG_RUNTIME_DIR is
+        // invalid") even when a later one serves; what fails reaches us as SDL's error.
+        const QuietStderr quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (initialised != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (const std::string unseen = unseenBecause(); !unseen.empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: " + unseen + "; brimwood --headless plays without one");
+    }
     window_ = SDL_CreateWindow("Brimwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth * 2,
                                kFieldHeight * 2, SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = openRenderer(window_);

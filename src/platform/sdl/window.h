@@ -21,7 +21,8 @@ class StageRenderer;
 
 class Window {
 public:
-    // Opens the window; throws std::runtime_error when there is no display. The sound device
+    // Opens the window; throws std::runtime_error when there is no display to show it on (a
+    // driver of SDL's that shows nothing serves only when asked for by name). The sound device
     // opens meanwhile on its own thread, as slow as it may be; without one the game runs silent.
     explicit Window(Engine& engine);
     ~Window();
