@@ -67,6 +67,29 @@ double shrinkApart(double centreA, double lowA, double highA, double centreB, do
     return std::clamp((centreB - centreA - kLineGap) / reach, 0.0, 1.0);
 }
 
+// The pixels [first, end) of `pixels` laid from `low` to `high` whose edges, as the covers place
+// them, reach past `from` and before `to`: those whose rectangles can overlap a box between them.
+// The edges grow with the pixel, so the ends are found by halving.
+std::pair<int, int> pixelsReaching(double low, double high, int pixels, double from, double to) {
+    const double size = high - low;
+    auto edge = [&](int k) { return low + k / double(pixels) * size; };
+    auto firstWhere = [&](auto holds) {
+        int lo = 0, hi = pixels;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (holds(mid)) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return lo;
+    };
+    const int first = firstWhere([&](int k) { return edge(k + 1) > from; });
+    const int end = firstWhere([&](int k) { return edge(k) >= to; });
+    return {first, std::max(first, end)};
+}
+
 std::size_t root(std::vector<std::size_t>& parent, std::size_t i) {
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
@@ -74,7 +97,10 @@ std::size_t root(std::vector<std::size_t>& parent, std::size_t i) {
 
 }  // namespace
 
-TextLayout::TextLayout(Assets& assets) : assets_(assets) {}
+TextLayout::TextLayout(Assets& assets)
+    : assets_(assets), ownImages_(std::make_unique<ImageStore>(assets, nullptr)), images_(*ownImages_) {}
+
+TextLayout::TextLayout(Assets& assets, ImageStore& images) : assets_(assets), images_(images) {}
 
 const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     ++layouts_;
@@ -119,19 +145,17 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     return placed_;
 }
 
-const std::vector<Box>& TextLayout::opaquePartsOf(const Stage& stage, std::uint32_t id) {
+const std::vector<Box>& TextLayout::opaquePartsUnder(const Stage& stage, std::uint32_t id, const Box& rectangle,
+                                                     const Box& box) {
     const DisplayObject& o = stage.at(id);
     const bool sprite = o.kind == ObjectKind::sprite;
-    const std::string& file = sprite ? o.sheet->file : o.source;
-    PixelRect part;  // none: the whole image
-    if (sprite) part = framePixels(frameRect(o.sheet->layout, stage.handleOf(id).frame()));
-    auto [found, isNew] = opaqueParts_.try_emplace({file, part.x, part.y, part.w, part.h});
-    if (isNew) {
-        const OwnedSurface image = assets_.image(file, o.name);
-        if (!sprite) part = {0, 0, image->w, image->h};
-        found->second = opaqueParts(*image, part);
-    }
-    return found->second;
+    const OpaquePixels& opaque = images_.image(sprite ? o.sheet->file : o.source, o.name).opaque;
+    const PixelRect part = sprite ? framePixels(frameRect(o.sheet->layout, stage.handleOf(id).frame()))
+                                  : PixelRect{0, 0, opaque.width(), opaque.height()};
+    const auto [left, right] = pixelsReaching(rectangle.left, rectangle.right, part.w, box.left, box.right);
+    const auto [top, bottom] = pixelsReaching(rectangle.top, rectangle.bottom, part.h, box.top, box.bottom);
+    opaque.parts(part, {part.x + left, part.y + top, right - left, bottom - top}, opaqueParts_);
+    return opaqueParts_;
 }
 
 // The images drawn after a text hide it when their opaque pixels together cover it, as two
@@ -144,7 +168,7 @@ bool TextLayout::coveredByLaterImages(const Stage& stage, const Box& box, std::s
         const Box& r = later->rectangle;
         if (!overlap(box, r)) continue;
         const double w = r.right - r.left, h = r.bottom - r.top;
-        for (const Box& part : opaquePartsOf(stage, later->id)) {
+        for (const Box& part : opaquePartsUnder(stage, later->id, r, box)) {
             const Box hole{r.left + part.left * w, r.top + part.top * h, r.left + part.right * w,
                            r.top + part.bottom * h};
             if (!overlap(box, hole)) continue;
