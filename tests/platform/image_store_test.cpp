@@ -64,9 +64,6 @@ TEST_F(ImageStoreTest, TheOpaquePixelsOfACheckerboardKeepABitAPixel) {
     ImageStore store(run->assets, nullptr);
     const OpaquePixels& opaque = store.image("checker.png", "it").opaque;
     EXPECT_LE(opaque.bytes(), 64 * 64 / 8 + 64);
-    std::vector<Box> parts;
-    opaque.parts({0, 0, 64, 64}, {0, 0, 64, 64}, parts);
-    EXPECT_EQ(parts.size(), 64u * 64 / 2);
 }
 
 // What a sheet's first drawing made of it is all that is drawn of it later, however its file

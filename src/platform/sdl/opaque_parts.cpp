@@ -30,21 +30,20 @@ bool OpaquePixels::sameRows(int y, int other, int left, int right) const {
     return true;
 }
 
-void OpaquePixels::parts(const PixelRect& part, const PixelRect& window, std::vector<Box>& parts) const {
-    parts.clear();
+void OpaquePixels::parts(const PixelRect& part, const PixelRect& window, std::vector<Box>& out) const {
+    out.clear();
     const int left = std::max({part.x, window.x, 0}), top = std::max({part.y, window.y, 0});
     const int right = std::min({part.x + part.w, window.x + window.w, width_});
     const int bottom = std::min({part.y + part.h, window.y + window.h, height_});
     if (right <= left || bottom <= top) return;
-    const double w = part.w, h = part.h;
-    std::size_t firstOfLastRow = 0;  // in parts
+    std::size_t firstOfLastRow = 0;  // in out
     for (int y = top; y < bottom; ++y) {
-        const double rowTop = (y - part.y) / h, rowBottom = (y + 1 - part.y) / h;
+        const double rowTop = pixelEdge(y - part.y, part.h), rowBottom = pixelEdge(y + 1 - part.y, part.h);
         if (y > top && sameRows(y, y - 1, left, right)) {
-            for (std::size_t k = firstOfLastRow; k < parts.size(); ++k) parts[k].bottom = rowBottom;
+            for (std::size_t k = firstOfLastRow; k < out.size(); ++k) out[k].bottom = rowBottom;
             continue;
         }
-        firstOfLastRow = parts.size();
+        firstOfLastRow = out.size();
         for (int x = left; x < right;) {
             if (!opaque(x, y)) {
                 ++x;
@@ -52,7 +51,7 @@ void OpaquePixels::parts(const PixelRect& part, const PixelRect& window, std::ve
             }
             const int start = x;
             while (x < right && opaque(x, y)) ++x;
-            parts.push_back({(start - part.x) / w, rowTop, (x - part.x) / w, rowBottom});
+            out.push_back({pixelEdge(start - part.x, part.w), rowTop, pixelEdge(x - part.x, part.w), rowBottom});
         }
     }
 }

@@ -13,6 +13,9 @@ struct SDL_Surface;
 
 namespace bw {
 
+// Where the edge before pixel `k` of a part `pixels` wide lies, in fractions of the part.
+inline double pixelEdge(int k, int pixels) { return k / double(pixels); }
+
 class OpaquePixels {
 public:
     OpaquePixels() = default;
@@ -27,7 +30,7 @@ public:
     // pixels), as rectangles in fractions of the part's width and height, which hold at any size
     // it is drawn at, unturned: each row's runs of them, one rectangle for neighbouring rows alike
     // in the window.
-    void parts(const PixelRect& part, const PixelRect& window, std::vector<Box>& parts) const;
+    void parts(const PixelRect& part, const PixelRect& window, std::vector<Box>& out) const;
 
 private:
     bool opaque(int x, int y) const {

@@ -67,12 +67,16 @@ double shrinkApart(double centreA, double lowA, double highA, double centreB, do
     return std::clamp((centreB - centreA - kLineGap) / reach, 0.0, 1.0);
 }
 
-// The pixels [first, end) of `pixels` laid from `low` to `high` whose edges, as the covers place
-// them, reach past `from` and before `to`: those whose rectangles can overlap a box between them.
-// The edges grow with the pixel, so the ends are found by halving.
+// A point of a cover laid from `low` over `size`, at a fraction of it: one rule for the edges of
+// its opaque parts and for finding the pixels of them under a text, so that both agree exactly.
+double onCover(double low, double size, double fraction) { return low + fraction * size; }
+
+// Of `pixels` pixels laid side by side from `low` to `high`, the range [first, end) of those
+// whose edges leave room to overlap the span from `from` to `to`. The edges grow with the pixel,
+// so each end is found by halving.
 std::pair<int, int> pixelsReaching(double low, double high, int pixels, double from, double to) {
     const double size = high - low;
-    auto edge = [&](int k) { return low + k / double(pixels) * size; };
+    auto edge = [&](int k) { return onCover(low, size, pixelEdge(k, pixels)); };
     auto firstWhere = [&](auto holds) {
         int lo = 0, hi = pixels;
         while (lo < hi) {
@@ -169,8 +173,8 @@ bool TextLayout::coveredByLaterImages(const Stage& stage, const Box& box, std::s
         if (!overlap(box, r)) continue;
         const double w = r.right - r.left, h = r.bottom - r.top;
         for (const Box& part : opaquePartsUnder(stage, later->id, r, box)) {
-            const Box hole{r.left + part.left * w, r.top + part.top * h, r.left + part.right * w,
-                           r.top + part.bottom * h};
+            const Box hole{onCover(r.left, w, part.left), onCover(r.top, h, part.top), onCover(r.left, w, part.right),
+                           onCover(r.top, h, part.bottom)};
             if (!overlap(box, hole)) continue;
             cut_.clear();
             for (const Box& piece : inView_) cutAway(piece, hole, cut_);
