@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/assets.h"
 #include "platform/sdl/opaque_parts.h"
@@ -77,17 +78,9 @@ double onCover(double low, double size, double fraction) { return low + fraction
 std::pair<int, int> pixelsReaching(double low, double high, int pixels, double from, double to) {
     const double size = high - low;
     auto edge = [&](int k) { return onCover(low, size, pixelEdge(k, pixels)); };
+    const auto all = std::views::iota(0, pixels);
     auto firstWhere = [&](auto holds) {
-        int lo = 0, hi = pixels;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (holds(mid)) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
-            }
-        }
-        return lo;
+        return static_cast<int>(std::ranges::partition_point(all, [&](int k) { return !holds(k); }) - all.begin());
     };
     const int first = firstWhere([&](int k) { return edge(k + 1) > from; });
     const int end = firstWhere([&](int k) { return edge(k) >= to; });
