@@ -5,8 +5,8 @@
 // file that changes on disk later cannot give them different pictures.
 #include <SDL.h>
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/opaque_parts.h"
@@ -42,7 +42,7 @@ private:
 
     Assets& assets_;
     SDL_Renderer* renderer_;
-    std::map<std::string, StoredImage> images_;
+    std::unordered_map<std::string, StoredImage> images_;  // by file
 };
 
 }  // namespace bw
