@@ -47,8 +47,8 @@ private:
     const bool software_;  // SDL's software renderer, whose blitter reads every pixel of a copy
     Assets& assets_;
     ImageStore images_;
-    TextLayout layout_;                                     // reads images_
-    std::vector<DrawnCopy> copies_;                         // this drawing's, back to front
+    TextLayout layout_;              // reads images_
+    std::vector<DrawnCopy> copies_;  // this drawing's, back to front
     OverdrawnCopies overdrawn_;
     TurnedCopies turned_;  // images' only: a text's texture may be made again at the same address
     std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id
