@@ -1,5 +1,5 @@
 // How long the software renderer takes to draw a busy field: about as many images as the
-// game's scenes keep on the stage.
+// game's scenes keep on the stage; and how long the texts of a long session take to lay out.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,8 +8,10 @@
 
 #include <filesystem>
 
+#include "long_session.h"
 #include "platform/engine.h"
 #include "platform/headless/software_canvas.h"
+#include "platform/sdl/text_layout.h"
 
 namespace {
 
@@ -37,5 +39,15 @@ void drawBusyStage(benchmark::State& state) {
     std::filesystem::remove_all(config.assetDir);
 }
 BENCHMARK(drawBusyStage)->Unit(benchmark::kMillisecond);
+
+// Each drawing lays out the texts first: here those of an hour and a half of leftovers, under
+// the images drawn after them.
+void layOutHourAndHalfOfLeftovers(benchmark::State& state) {
+    bw::test::LongSession session(150);
+    bw::TextLayout layout(session.run.assets);
+    layout.layOut(session.run.stage);  // the first layout reads the images
+    for (auto _ : state) benchmark::DoNotOptimize(layout.layOut(session.run.stage).size());
+}
+BENCHMARK(layOutHourAndHalfOfLeftovers)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(TextLayoutTest, TilesDrawnLaterHideATextTheyCoverTogether) {
     makeImage("glass.png", 40, 40, [](int, int) { return 200; });
     makeImage("rounded.png", 40, 40, [](int x, int y) { return (x < 3 || x > 36) && (y < 3 || y > 36) ? 0 : 255; });
     makeImage("window.png", 40, 40, [](int x, int y) { return x >= 15 && x < 25 && y >= 15 && y < 25 ? 0 : 255; });
+    makeImage("checker.png", 40, 40, [](int x, int y) { return (x + y) % 2 ? 255 : 0; });
+    makeImage("checker-inverse.png", 40, 40, [](int x, int y) { return (x + y) % 2 ? 0 : 255; });
     struct Tile {
         const char* file;
         double x, y;
@@ -136,6 +138,11 @@ TEST_F(TextLayoutTest, TilesDrawnLaterHideATextTheyCoverTogether) {
         {"a see-through one", {{"glass.png", 338, 132, 2}}, false},
         {"one with a see-through hole under it", {{"window.png", 338, 132, 2}}, false},
         {"the see-through one under an opaque one", {{"tile.png", 338, 132, 2}, {"glass.png", 338, 132, 2}}, true},
+        {"a checkerboard", {{"checker.png", 338, 132, 2}}, false},
+        {"a checkerboard and its inverse", {{"checker.png", 338, 132, 2}, {"checker-inverse.png", 338, 132, 2}}, true},
+        {"a checkerboard and its inverse a pixel aside",
+         {{"checker.png", 338, 132, 2}, {"checker-inverse.png", 339, 132, 2}},
+         false},
     };
     for (const CoverCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,45 +3,57 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/assets.h"
 
 namespace bw {
 
-std::vector<Box> opaqueParts(SDL_Surface& image, const PixelRect& part) {
-    std::vector<Box> parts;
+OpaquePixels::OpaquePixels(SDL_Surface& image) {
     // RGBA32 keeps each pixel's alpha in its fourth byte, whatever the file held.
     const OwnedSurface rgba(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
-    const int left = std::max(part.x, 0), top = std::max(part.y, 0);
-    const int right = rgba ? std::min(part.x + part.w, rgba->w) : 0;
-    const int bottom = rgba ? std::min(part.y + part.h, rgba->h) : 0;
-    if (right <= left || bottom <= top) return parts;
-    const double w = part.w, h = part.h;
-    std::vector<std::pair<int, int>> runs, lastRuns;
-    std::size_t firstOfLastRuns = 0;  // in parts
-    for (int y = top; y < bottom; ++y) {
+    if (!rgba) return;
+    width_ = rgba->w;
+    height_ = rgba->h;
+    wordsPerRow_ = (std::size_t(width_) + 63) / 64;
+    bits_.assign(wordsPerRow_ * std::size_t(height_), 0);
+    for (int y = 0; y < height_; ++y) {
         const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        runs.clear();
+        std::uint64_t* bits = &bits_[std::size_t(y) * wordsPerRow_];
+        for (int x = 0; x < width_; ++x)
+            if (row[x * 4 + 3] == 255) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+    }
+}
+
+bool OpaquePixels::sameRows(int y, int other, int left, int right) const {
+    for (int x = left; x < right; ++x)
+        if (opaque(x, y) != opaque(x, other)) return false;
+    return true;
+}
+
+void OpaquePixels::parts(const PixelRect& part, const PixelRect& window, std::vector<Box>& out) const {
+    out.clear();
+    const int left = std::max({part.x, window.x, 0}), top = std::max({part.y, window.y, 0});
+    const int right = std::min({part.x + part.w, window.x + window.w, width_});
+    const int bottom = std::min({part.y + part.h, window.y + window.h, height_});
+    if (right <= left || bottom <= top) return;
+    std::size_t firstOfLastRow = 0;  // in out
+    for (int y = top; y < bottom; ++y) {
+        const double rowTop = pixelEdge(y - part.y, part.h), rowBottom = pixelEdge(y + 1 - part.y, part.h);
+        if (y > top && sameRows(y, y - 1, left, right)) {
+            for (std::size_t k = firstOfLastRow; k < out.size(); ++k) out[k].bottom = rowBottom;
+            continue;
+        }
+        firstOfLastRow = out.size();
         for (int x = left; x < right;) {
-            if (row[x * 4 + 3] != 255) {
+            if (!opaque(x, y)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < right && row[x * 4 + 3] == 255) ++x;
-            runs.push_back({start, x});
+            while (x < right && opaque(x, y)) ++x;
+            out.push_back({pixelEdge(start - part.x, part.w), rowTop, pixelEdge(x - part.x, part.w), rowBottom});
         }
-        const double rowTop = (y - part.y) / h, rowBottom = (y + 1 - part.y) / h;
-        if (y > top && runs == lastRuns) {
-            for (std::size_t k = firstOfLastRuns; k < parts.size(); ++k) parts[k].bottom = rowBottom;
-            continue;
-        }
-        firstOfLastRuns = parts.size();
-        for (auto [start, end] : runs) parts.push_back({(start - part.x) / w, rowTop, (end - part.x) / w, rowBottom});
-        std::swap(lastRuns, runs);
     }
-    return parts;
 }
 
 }  // namespace bw

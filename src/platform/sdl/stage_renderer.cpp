@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "platform/assets.h"
-#include "platform/quoted.h"
-#include "platform/sdl/overdrawn_copies.h"
 #include "platform/sdl/painted_parts.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
@@ -55,14 +53,11 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Assets& assets)
     : renderer_(renderer),
       software_(softwareRenderer(renderer)),
       assets_(assets),
-      layout_(assets),
+      images_(assets, renderer),
+      layout_(assets, images_),
       turned_(renderer, software_) {}
 
 StageRenderer::~StageRenderer() {
-    // Every image with a partly covering texture has its whole one.
-    for (auto& [file, partly] : partlyCovering_)
-        if (partly.texture && partly.texture != files_.at(file)) SDL_DestroyTexture(partly.texture);
-    for (auto& [file, texture] : files_) SDL_DestroyTexture(texture);
     for (auto& [id, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
 }
@@ -85,12 +80,12 @@ void StageRenderer::draw(Stage& stage) {
         switch (object.kind) {
             case ObjectKind::image:
                 copy.file = &object.source;
-                copy.texture = fileTexture(object.source, object.name);
+                copy.texture = images_.image(object.source, object.name).texture;
                 break;
             case ObjectKind::sprite:
                 if (!object.sheet) break;
                 copy.file = &object.sheet->file;
-                copy.texture = fileTexture(object.sheet->file, object.name);
+                copy.texture = images_.image(object.sheet->file, object.name).texture;
                 copy.source = sourceRect(frameRect(object.sheet->layout, stage.handleOf(id).frame()));
                 copy.part = true;
                 break;
@@ -108,11 +103,11 @@ void StageRenderer::draw(Stage& stage) {
     }
     overdrawn_.mark(copies_);
     for (DrawnCopy& copy : copies_) {
-        const PartlyCovering* partly = copy.overdrawn ? &partlyCovering(copy) : nullptr;
-        if (partly) copy.texture = partly->texture;
+        const StoredImage* image = copy.overdrawn ? &images_.image(*copy.file, *copy.name) : nullptr;
+        if (image) copy.texture = image->partlyCovering;
         if (!copy.texture || (copy.file && turned_.draw(copy))) continue;
-        if (partly && software_ && straightAtItsOwnSize(copy)) {
-            drawParts(renderer_, copy.texture, partly->parts, shownPart(copy),
+        if (image && software_ && straightAtItsOwnSize(copy)) {
+            drawParts(renderer_, copy.texture, image->partlyCoveringParts, shownPart(copy),
                       {static_cast<int>(copy.place.x), static_cast<int>(copy.place.y)});
         } else {
             SDL_RenderCopyExF(renderer_, copy.texture, copy.part ? &copy.source : nullptr, &copy.place, copy.rotation,
@@ -121,41 +116,6 @@ void StageRenderer::draw(Stage& stage) {
     }
     turned_.endDrawing();
     dropUnseenTexts();
-}
-
-SDL_Texture* StageRenderer::fileTexture(const std::string& file, const std::string& forWhat) {
-    auto found = files_.find(file);
-    if (found != files_.end()) return found->second;
-    // The texture holds its own copy of the pixels, so the decoded image goes once it is made.
-    const OwnedSurface image = assets_.image(file, forWhat);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.get());
-    if (!texture)
-        throw AssetError("cannot make a texture of " + quotedName(assets_.path(file)) + ": " + SDL_GetError());
-    files_[file] = texture;
-    return texture;
-}
-
-const StageRenderer::PartlyCovering& StageRenderer::partlyCovering(const DrawnCopy& copy) {
-    const std::string& file = *copy.file;
-    auto found = partlyCovering_.find(file);
-    if (found != partlyCovering_.end()) return found->second;
-    PartlyCovering& partly = partlyCovering_[file];
-    partly.texture = copy.texture;
-    partly.parts = {{0, 0, 0, 0}};
-    SDL_QueryTexture(copy.texture, nullptr, nullptr, &partly.parts[0].w, &partly.parts[0].h);
-    // Smoothed scaling or turning would blend the cleared pixels into their neighbours.
-    SDL_ScaleMode scaling;
-    if (SDL_GetTextureScaleMode(copy.texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest) return partly;
-    bool anyLeft = false;
-    const OwnedSurface image = assets_.image(file, *copy.name);
-    if (!clearFullyCoveringPixels(*image, anyLeft)) return partly;
-    if (!anyLeft) {
-        partly.texture = nullptr;
-    } else if (SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, image.get())) {
-        partly.texture = made;
-        partly.parts = paintedParts(*image);
-    }
-    return partly;
 }
 
 SDL_Texture* StageRenderer::textTexture(std::uint32_t id, const DisplayObject& object) {

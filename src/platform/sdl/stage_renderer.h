@@ -1,14 +1,14 @@
 #pragma once
 // Draws the stage's display list onto an SDL renderer: the window's, or a software one for
-// screenshots. Textures are made once per file and once per text string, size and colour;
-// texts are drawn where the text layout puts them.
+// screenshots. Images are kept by the image store, made once per file; texts' textures once per
+// string, size and colour. Texts are drawn where the text layout puts them.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/display_object.h"
+#include "platform/sdl/image_store.h"
 #include "platform/sdl/overdrawn_copies.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/turned_copies.h"
@@ -40,25 +40,15 @@ private:
         std::uint64_t lastSeen = 0;
     };
 
-    SDL_Texture* fileTexture(const std::string& file, const std::string& forWhat);
-    // What a copy of an image still shows under an identical later copy: its partly covering
-    // pixels, nothing (no texture), or, where those cannot be drawn alone, its whole texture; with
-    // the parts of that texture that paint.
-    struct PartlyCovering {
-        SDL_Texture* texture = nullptr;
-        std::vector<SDL_Rect> parts;
-    };
-    const PartlyCovering& partlyCovering(const DrawnCopy& copy);
     SDL_Texture* textTexture(std::uint32_t id, const DisplayObject& object);
     void dropUnseenTexts();
 
     SDL_Renderer* renderer_;
     const bool software_;  // SDL's software renderer, whose blitter reads every pixel of a copy
     Assets& assets_;
-    TextLayout layout_;
-    std::map<std::string, SDL_Texture*> files_;
-    std::map<std::string, PartlyCovering> partlyCovering_;  // by file
-    std::vector<DrawnCopy> copies_;                         // this drawing's, back to front
+    ImageStore images_;
+    TextLayout layout_;              // reads images_
+    std::vector<DrawnCopy> copies_;  // this drawing's, back to front
     OverdrawnCopies overdrawn_;
     TurnedCopies turned_;  // images' only: a text's texture may be made again at the same address
     std::unordered_map<std::uint32_t, TextTexture> texts_;  // by object id

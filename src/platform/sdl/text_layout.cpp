@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/assets.h"
 #include "platform/sdl/opaque_parts.h"
@@ -67,6 +68,25 @@ double shrinkApart(double centreA, double lowA, double highA, double centreB, do
     return std::clamp((centreB - centreA - kLineGap) / reach, 0.0, 1.0);
 }
 
+// A point of a cover laid from `low` over `size`, at a fraction of it: one rule for the edges of
+// its opaque parts and for finding the pixels of them under a text, so that both agree exactly.
+double onCover(double low, double size, double fraction) { return low + fraction * size; }
+
+// Of `pixels` pixels laid side by side from `low` to `high`, the range [first, end) of those
+// whose edges leave room to overlap the span from `from` to `to`. The edges grow with the pixel,
+// so each end is found by halving.
+std::pair<int, int> pixelsReaching(double low, double high, int pixels, double from, double to) {
+    const double size = high - low;
+    auto edge = [&](int k) { return onCover(low, size, pixelEdge(k, pixels)); };
+    const auto all = std::views::iota(0, pixels);
+    auto firstWhere = [&](auto holds) {
+        return static_cast<int>(std::ranges::partition_point(all, [&](int k) { return !holds(k); }) - all.begin());
+    };
+    const int first = firstWhere([&](int k) { return edge(k + 1) > from; });
+    const int end = firstWhere([&](int k) { return edge(k) >= to; });
+    return {first, std::max(first, end)};
+}
+
 std::size_t root(std::vector<std::size_t>& parent, std::size_t i) {
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
@@ -74,7 +94,10 @@ std::size_t root(std::vector<std::size_t>& parent, std::size_t i) {
 
 }  // namespace
 
-TextLayout::TextLayout(Assets& assets) : assets_(assets) {}
+TextLayout::TextLayout(Assets& assets)
+    : assets_(assets), ownImages_(std::make_unique<ImageStore>(assets, nullptr)), images_(*ownImages_) {}
+
+TextLayout::TextLayout(Assets& assets, ImageStore& images) : assets_(assets), images_(images) {}
 
 const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     ++layouts_;
@@ -119,19 +142,17 @@ const std::vector<PlacedText>& TextLayout::layOut(const Stage& stage) {
     return placed_;
 }
 
-const std::vector<Box>& TextLayout::opaquePartsOf(const Stage& stage, std::uint32_t id) {
+const std::vector<Box>& TextLayout::opaquePartsUnder(const Stage& stage, std::uint32_t id, const Box& rectangle,
+                                                     const Box& box) {
     const DisplayObject& o = stage.at(id);
     const bool sprite = o.kind == ObjectKind::sprite;
-    const std::string& file = sprite ? o.sheet->file : o.source;
-    PixelRect part;  // none: the whole image
-    if (sprite) part = framePixels(frameRect(o.sheet->layout, stage.handleOf(id).frame()));
-    auto [found, isNew] = opaqueParts_.try_emplace({file, part.x, part.y, part.w, part.h});
-    if (isNew) {
-        const OwnedSurface image = assets_.image(file, o.name);
-        if (!sprite) part = {0, 0, image->w, image->h};
-        found->second = opaqueParts(*image, part);
-    }
-    return found->second;
+    const OpaquePixels& opaque = images_.image(sprite ? o.sheet->file : o.source, o.name).opaque;
+    const PixelRect part = sprite ? framePixels(frameRect(o.sheet->layout, stage.handleOf(id).frame()))
+                                  : PixelRect{0, 0, opaque.width(), opaque.height()};
+    const auto [left, right] = pixelsReaching(rectangle.left, rectangle.right, part.w, box.left, box.right);
+    const auto [top, bottom] = pixelsReaching(rectangle.top, rectangle.bottom, part.h, box.top, box.bottom);
+    opaque.parts(part, {part.x + left, part.y + top, right - left, bottom - top}, opaqueParts_);
+    return opaqueParts_;
 }
 
 // The images drawn after a text hide it when their opaque pixels together cover it, as two
@@ -144,9 +165,9 @@ bool TextLayout::coveredByLaterImages(const Stage& stage, const Box& box, std::s
         const Box& r = later->rectangle;
         if (!overlap(box, r)) continue;
         const double w = r.right - r.left, h = r.bottom - r.top;
-        for (const Box& part : opaquePartsOf(stage, later->id)) {
-            const Box hole{r.left + part.left * w, r.top + part.top * h, r.left + part.right * w,
-                           r.top + part.bottom * h};
+        for (const Box& part : opaquePartsUnder(stage, later->id, r, box)) {
+            const Box hole{onCover(r.left, w, part.left), onCover(r.top, h, part.top), onCover(r.left, w, part.right),
+                           onCover(r.top, h, part.bottom)};
             if (!overlap(box, hole)) continue;
             cut_.clear();
             for (const Box& piece : inView_) cutAway(piece, hole, cut_);

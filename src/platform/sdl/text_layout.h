@@ -6,12 +6,13 @@
 // drawing shrinks.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/sdl/box.h"
+#include "platform/sdl/image_store.h"
 
 namespace bw {
 
@@ -28,7 +29,10 @@ struct PlacedText {
 
 class TextLayout {
 public:
+    // Reads the images through a store of its own, which keeps only their opaque pixels.
     explicit TextLayout(Assets& assets);
+    // Reads the images through the renderer's store, which keeps all it draws of them.
+    TextLayout(Assets& assets, ImageStore& images);
 
     // Every visible text of the stage with a string, in drawing order.
     const std::vector<PlacedText>& layOut(const Stage& stage);
@@ -37,8 +41,10 @@ private:
     // The inked part of a text's box, from the box's top left, unscaled.
     Box ink(const std::string& text, int fontSize);
     Box drawnBox(const DisplayObject& object, const Box& ink, double shrink) const;
-    // What of an image or a sprite's frame hides what lies under it, in fractions of its size.
-    const std::vector<Box>& opaquePartsOf(const Stage& stage, std::uint32_t id);
+    // What of an image or a sprite's frame drawn over `rectangle` hides what lies under `box`, in
+    // fractions of its size.
+    const std::vector<Box>& opaquePartsUnder(const Stage& stage, std::uint32_t id, const Box& rectangle,
+                                             const Box& box);
     bool coveredByLaterImages(const Stage& stage, const Box& box, std::size_t orderIndex);
     // Lowers shrink, where needed, to draw the text inside the bound.
     void fitInside(const DisplayObject& object, const Box& ink, const Box& bound, double& shrink) const;
@@ -50,6 +56,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Assets& assets_;
+    std::unique_ptr<ImageStore> ownImages_;  // where no renderer's store is given
+    ImageStore& images_;
     std::map<std::pair<std::string, int>, CachedInk> inks_;
     struct Measured {
         Box ink;
@@ -66,9 +74,9 @@ private:
         std::size_t orderIndex;
     };
     std::vector<Cover> covers_;
-    // By file and the part of it drawn.
-    std::map<std::tuple<std::string, int, int, int, int>, std::vector<Box>> opaqueParts_;
-    std::vector<Box> inView_, cut_;  // what of a text the covers leave in view, kept to spare allocations
+    // What of a text the covers leave in view, and what hides it of one cover, kept to spare
+    // allocations.
+    std::vector<Box> inView_, cut_, opaqueParts_;
     std::uint64_t layouts_ = 0;
 };
 
