@@ -47,7 +47,8 @@ std::string risingWav() {
 // A device at 48 or 22.05 kHz plays a sound converted once by the program to its own rate: each
 // loop of a second is exactly the device's rate in frames, one loop straight after the other.
 TEST_F(ScratchTest, TheDevicePlaysEachLoopAtItsOwnRateExactly) {
-    const std::string sound = write("rising.wav", risingWav());
+    const std::string sound = "rising.wav";
+    write(sound, risingWav());
     for (const int rate : {48000, 22050}) {
         SCOPED_TRACE(std::to_string(rate) + " Hz");
         const std::string playedName = "played-" + std::to_string(rate) + ".raw";
@@ -56,6 +57,7 @@ TEST_F(ScratchTest, TheDevicePlaysEachLoopAtItsOwnRateExactly) {
         std::vector<std::uint8_t> loop;
         {
             Assets assets;
+            assets.setDir(dir.string());
             MixerAudio mixer(assets, rate);
             ASSERT_EQ(mixer.format().rate, rate);
             const SoundFile file = assets.sound(sound);
@@ -81,6 +83,14 @@ TEST_F(ScratchTest, TheDevicePlaysEachLoopAtItsOwnRateExactly) {
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(bytes.compare(first + k * once.size(), once.size(), once), 0) << "loop " << k << " differs";
     }
+}
+
+// A device that would keep a rate far above what a listener hears is held to 48 kHz, as the
+// sounds' memory grows with the rate.
+TEST_F(ScratchTest, ADeviceFarAbove48kHzIsHeldTo48kHz) {
+    DiskDevice device(file("played.raw"));
+    Assets assets;
+    for (const int rate : {48000, 96000, 192000}) EXPECT_EQ(MixerAudio(assets, rate).format().rate, 48000) << rate;
 }
 
 }  // namespace

@@ -49,15 +49,22 @@ MixerAudio::MixerAudio(Assets& assets, int wantedRate) : assets_(assets), alsa_(
         throw std::runtime_error(SDL_GetError());
     }
     // The device may keep its own rate, so that SDL resamples nothing; the format and channels
-    // stay as asked.
+    // stay as asked. A device that keeps a rate past the highest is held to it, as the sounds'
+    // memory grows with the rate, and SDL converts for it.
     const int rate = wantedRate == kDeviceRate ? deviceRate() : wantedRate;
-    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    bool opened = Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+    if (opened) Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
+    if (opened && format_.rate > kHighestAskedRate) {
+        Mix_CloseAudio();
+        opened = Mix_OpenAudioDevice(kHighestAskedRate, AUDIO_S16SYS, 2, 2048, nullptr, 0) == 0;
+        if (opened) Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
+    }
+    if (!opened) {
         std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         closeAlsa();
         throw std::runtime_error(reason);
     }
-    Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
     Mix_AllocateChannels(Audio::kChannels);
 }
 
