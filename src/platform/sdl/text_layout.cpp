@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/assets.h"
 #include "platform/sdl/opaque_parts.h"
@@ -78,9 +77,19 @@ double onCover(double low, double size, double fraction) { return low + fraction
 std::pair<int, int> pixelsReaching(double low, double high, int pixels, double from, double to) {
     const double size = high - low;
     auto edge = [&](int k) { return onCover(low, size, pixelEdge(k, pixels)); };
-    const auto all = std::views::iota(0, pixels);
+    // The first pixel for which `holds` is true, it being false for every one before.
     auto firstWhere = [&](auto holds) {
-        return static_cast<int>(std::ranges::partition_point(all, [&](int k) { return !holds(k); }) - all.begin());
+        int lowest = 0;
+        int highest = pixels;
+        while (lowest < highest) {
+            const int middle = lowest + (highest - lowest) / 2;
+            if (holds(middle)) {
+                highest = middle;
+            } else {
+                lowest = middle + 1;
+            }
+        }
+        return lowest;
     };
     const int first = firstWhere([&](int k) { return edge(k + 1) > from; });
     const int end = firstWhere([&](int k) { return edge(k) >= to; });
