@@ -36,7 +36,10 @@ Resampler::Resampler(int channels, int fromRate, int toRate, std::int64_t inFram
     check(error);
 }
 
-void Resampler::put(const float* in, std::size_t frames, std::vector<float>& out) { process(in, frames, out); }
+void Resampler::put(const float* in, std::size_t frames, std::vector<float>& out) {
+    // An empty piece may come with no samples at all, and a null input would end the sound.
+    if (frames > 0) process(in, frames, out);
+}
 
 void Resampler::finish(std::vector<float>& out) {
     // libsoxr ends the sound at its rounded length; the silence after the sound gives it the last

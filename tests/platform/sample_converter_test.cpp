@@ -88,7 +88,7 @@ TEST(SoundConversion, KeepsTheExactLengthTheSilenceAndTheLoudEndOfEverySound) {
     for (const auto& source : sources) {
         for (const int deviceRate : deviceRates) {
             const SampleFormat to{AUDIO_S16SYS, 2, deviceRate};
-            const double seconds[] = {1.0 / source.format.rate, 200.0 / source.format.rate, 0.02, 3.0};
+            const double seconds[] = {0, 1.0 / source.format.rate, 200.0 / source.format.rate, 0.02, 3.0};
             for (const double s : seconds) {
                 const auto frames = static_cast<std::int64_t>(std::lround(s * source.format.rate));
                 SCOPED_TRACE(std::string(source.what) + ", " + std::to_string(frames) + " frames, to " +
@@ -138,7 +138,7 @@ TEST(SoundConversion, PlaysABadFloatSampleAsSilenceOrFullScale) {
 }
 
 // A sine made another rate comes out at its exact times, however its samples are handed over: the
-// pieces it comes in change nothing.
+// pieces it comes in, empty ones too, change nothing.
 TEST(Resampler, PutsEveryFrameAtItsExactTimeWhereverThePiecesFall) {
     const struct {
         int from, to;
@@ -154,8 +154,10 @@ TEST(Resampler, PutsEveryFrameAtItsExactTimeWhereverThePiecesFall) {
         for (const std::size_t piece : {sine.size() / 2, std::size_t{1}, std::size_t{1000}, std::size_t{65537}}) {
             Resampler resampler(2, rate.from, rate.to, static_cast<std::int64_t>(sine.size() / 2));
             std::vector<float> out;
-            for (std::size_t at = 0; at < sine.size() / 2; at += piece)
+            for (std::size_t at = 0; at < sine.size() / 2; at += piece) {
+                resampler.put(nullptr, 0, out);  // an empty piece, as a converter may hand on
                 resampler.put(&sine[2 * at], std::min(piece, sine.size() / 2 - at), out);
+            }
             resampler.finish(out);
             ASSERT_EQ(out.size() / 2, static_cast<std::size_t>(rate.to)) << "in pieces of " << piece;
             if (whole.empty()) whole = out;
