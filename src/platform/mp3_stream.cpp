@@ -68,11 +68,12 @@ int Mp3Stream::frameLayer() {
     return info.layer;
 }
 
-std::int64_t Mp3Stream::announcedFrames() {
-    long delay = -1;
+std::int64_t Mp3Stream::announcedFrames() { return mpg123_framelength(handle_); }
+
+bool Mp3Stream::pastItsInfoFrame() {
+    long stitched = 0;
     double unused = 0;
-    mpg123_getstate(handle_, MPG123_ENC_DELAY, &delay, &unused);
-    return delay >= 0 ? std::int64_t{mpg123_framelength(handle_)} : -1;
+    return mpg123_getstate(handle_, MPG123_FRANKENSTEIN, &stitched, &unused) == MPG123_OK && stitched != 0;
 }
 
 bool Mp3Stream::decodeFrame(std::string_view& samples) {
@@ -106,8 +107,8 @@ bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_
         const Step step = next();
         if (step == Step::end) {
             // Frames past those an info frame announces are decoded whole, while the decoder's
-            // count takes the info frame's padding off the real end: the two would differ.
-            if (announced >= 0 && frames > announced)
+            // count trims by the info frame: the two would differ. The decoder itself tells.
+            if (pastItsInfoFrame())
                 return refuse("it holds " + std::to_string(frames) + " frames where its info frame says " +
                               std::to_string(announced));
             break;

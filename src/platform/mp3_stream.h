@@ -47,9 +47,10 @@ private:
     std::int64_t frameOffset();
     std::int64_t frameNumber();
     int frameLayer();
-    // The frames an info frame (one that says the encoder's delay and padding) gives the stream;
-    // -1 without one.
+    // The frames the stream's info frame gives it, as the decoder read them at its first frame.
     std::int64_t announcedFrames();
+    // Whether the decoder found frames past those its info frame announces.
+    bool pastItsInfoFrame();
     // Decodes the last frame read; false, with the reason in reason(), when the decoder refuses.
     bool decodeFrame(std::string_view& samples);
     std::string reason();
