@@ -70,6 +70,13 @@ int Mp3Stream::frameLayer() {
 
 std::int64_t Mp3Stream::announcedFrames() { return mpg123_framelength(handle_); }
 
+bool Mp3Stream::trimsPastItsFrames() {
+    long delay = -1;
+    double unused = 0;
+    mpg123_getstate(handle_, MPG123_ENC_DELAY, &delay, &unused);
+    return delay >= 0 && mpg123_length(handle_) < 0;
+}
+
 bool Mp3Stream::pastItsInfoFrame() {
     long stitched = 0;
     double unused = 0;
@@ -111,6 +118,9 @@ bool Mp3Stream::walk(std::string& problem, const std::function<bool(std::string_
             if (pastItsInfoFrame())
                 return refuse("it holds " + std::to_string(frames) + " frames where its info frame says " +
                               std::to_string(announced));
+            // Where the delay and padding it says come to more than the frames hold, the decoder
+            // counts nothing but still hands on a piece of the sound.
+            if (trimsPastItsFrames()) return refuse("its info frame trims more samples than its frames hold");
             break;
         }
         if (step == Step::damage) {

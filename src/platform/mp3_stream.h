@@ -27,7 +27,7 @@ public:
     // its samples handed to it, until `most` samples a channel were handed on (the piece that
     // reaches it is cut there) or it returns false. False, with the reason in `problem`, when the
     // bytes hold no frame, the format or the layer changes, there are more frames than an info
-    // frame says, or the decoder refuses a frame.
+    // frame says or it trims more than they hold, or the decoder refuses a frame.
     bool walk(std::string& problem, const std::function<bool(std::string_view samples)>& decoded = {},
               std::int64_t most = INT64_MAX);
     // After the walk: the samples a channel that the frames decode to (the decoder trims the
@@ -51,6 +51,9 @@ private:
     std::int64_t announcedFrames();
     // Whether the decoder found frames past those its info frame announces.
     bool pastItsInfoFrame();
+    // Whether the encoder's delay and padding that the info frame says leave the stream a length
+    // below nothing, by the decoder's own count.
+    bool trimsPastItsFrames();
     // Decodes the last frame read; false, with the reason in reason(), when the decoder refuses.
     bool decodeFrame(std::string_view& samples);
     std::string reason();
