@@ -55,7 +55,7 @@ std::vector<Sint16> convertedWav(const std::string& wav, const SampleFormat& to)
     EXPECT_TRUE(converted) << problem;
     if (!converted) return {};
     std::vector<Sint16> samples(converted->size() / 2);
-    std::memcpy(samples.data(), converted->data(), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), converted->data(), samples.size() * 2);
     return samples;
 }
 
