@@ -1,7 +1,7 @@
 // Writes a copy of an assets folder whose images and sounds fill their budgets exactly, the
 // worst case the load admits for memory: the scenic images (the background and the mountains,
-// which the field draws large and twice over) replaced by seven of about 2048 x 2047 and an eighth
-// taking the images to their budget, every pixel of them partly covering; the sounds replaced,
+// which the field draws large and twice over) replaced by seven alike and an eighth taking the
+// images to their budget, every pixel of them partly covering; the sounds replaced,
 // under the same names, by silent WAVs that take the sounds to their budget, the one the game plays
 // last being the largest the load admits, just under 10 minutes of 8 channels in a file of just
 // under 64 MB. The sprite sheets and the other small images are kept, so the game still plays.
@@ -77,7 +77,7 @@ void writeSoftImage(const fs::path& file, int width, int height) {
     if (!saved) throw Failure(file.string() + ": cannot be written: " + IMG_GetError());
 }
 
-// The samples the load counts for the WAV file: its frames at the mixer's rate and channels.
+// The samples the load counts for the WAV file: its frames at the counted rate and channels.
 std::uint64_t countedSamples(const fs::path& file) {
     std::string problem;
     const std::optional<bw::CheckedSound> sound = bw::checkSound(readWhole(file, bw::kSoundFileLimit), problem);
@@ -102,8 +102,8 @@ std::optional<bw::ImageSize> rectangleOf(std::uint64_t pixels) {
     return std::nullopt;
 }
 
-// The sizes of the scenic images: seven one row short of the largest square (2048 x 2047 today),
-// fewer rows where the budget is smaller, and an eighth of all the pixels the kept images and
+// The sizes of the scenic images: seven as wide as the largest square and one row short of it at
+// most, fewer rows where the budget is smaller (1393 today), and an eighth of all the pixels the kept images and
 // the seven leave, the seventh giving up rows until that is a rectangle.
 std::vector<bw::ImageSize> scenicSizes(std::uint64_t keptPixels) {
     if (keptPixels >= bw::kAllImagesPixels) throw Failure("the kept images leave no pixels");
@@ -136,7 +136,7 @@ void writeImages(const fs::path& to, std::uint64_t keptPixels) {
 }
 
 // The sounds, silent: the last played as large as the load admits, the others sharing what it leaves,
-// in the mixer's own format so that their frames are counted as they are.
+// in the format the load counts in so that their frames are counted as they are.
 void writeSounds(const fs::path& to, const std::vector<std::string>& others) {
     bw::test::WavFormat largest;
     largest.channels = bw::kMostSoundChannels;

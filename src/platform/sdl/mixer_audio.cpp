@@ -35,10 +35,10 @@ constexpr int kHighestAskedRate = 48000;
 // The default device's own rate, where SDL can tell it; else the rate the sounds are counted at.
 int deviceRate() {
     char* name = nullptr;
-    SDL_AudioSpec spec{};
-    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || spec.freq <= 0) return kCountedFormat.rate;
+    SDL_AudioSpec device{};
+    if (SDL_GetDefaultAudioInfo(&name, &device, 0) != 0) return kCountedFormat.rate;
     SDL_free(name);
-    return std::min(spec.freq, kHighestAskedRate);
+    return device.freq > 0 ? std::min(device.freq, kHighestAskedRate) : kCountedFormat.rate;
 }
 
 }  // namespace

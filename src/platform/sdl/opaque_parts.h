@@ -26,7 +26,7 @@ public:
     // The bytes kept: a bit a pixel, each row from a new word.
     std::size_t bytes() const { return bits_.size() * sizeof(std::uint64_t); }
 
-    // Sets `parts` to the fully opaque pixels of `part` that lie in `window` (both in the image's
+    // Sets `out` to the fully opaque pixels of `part` that lie in `window` (both in the image's
     // pixels), as rectangles in fractions of the part's width and height, which hold at any size
     // it is drawn at, unturned: each row's runs of them, one rectangle for neighbouring rows alike
     // in the window.
